@@ -1,0 +1,40 @@
+#include "GradPnl.h"
+
+#include "GradientRaster.h"
+
+namespace {
+constexpr TColor kDefaultColorFrom = clBlue;
+constexpr TColor kDefaultColorTo = clBlack;
+constexpr TCountOfColor kDefaultCount = 64;
+constexpr int kDefaultSize = 100;  // layout pixels
+}  // namespace
+
+TGradientPanel::TGradientPanel(QWidget* owner) : TGraphicControl(owner)
+{
+    FColorFrom = kDefaultColorFrom;
+    FColorTo = kDefaultColorTo;
+    FCount = kDefaultCount;
+    FDirection = TopToBottom;
+    resize(width(), kDefaultSize);   // Height first,
+    resize(kDefaultSize, height());  // then Width
+    Invalidate();
+}
+
+template <typename T>
+void TGradientPanel::Write(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Repaint();
+}
+
+void TGradientPanel::SetColorFrom(TColor value) { Write(FColorFrom, value); }
+void TGradientPanel::SetColorTo(TColor value) { Write(FColorTo, value); }
+void TGradientPanel::SetColorCount(TCountOfColor value) { Write(FCount, value); }
+void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); }
+
+void TGradientPanel::Paint()
+{
+    PaintGradient(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection});
+}

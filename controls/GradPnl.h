@@ -1,0 +1,34 @@
+#pragma once
+// The gradient panel: a windowless control painting ColorCount solid bands from ColorFrom to
+// ColorTo in one of sixteen shapes. A property write that changes a value repaints at once.
+
+#include "GradientTypes.h"
+#include "GraphicControl.h"
+
+class TGradientPanel : public TGraphicControl {
+public:
+    explicit TGradientPanel(QWidget* owner);
+
+    TColor ColorFrom() const { return FColorFrom; }
+    void SetColorFrom(TColor value);
+    TColor ColorTo() const { return FColorTo; }
+    void SetColorTo(TColor value);
+    TCountOfColor ColorCount() const { return FCount; }
+    void SetColorCount(TCountOfColor value);
+    TDirection Direction() const { return FDirection; }
+    void SetDirection(TDirection value);
+
+protected:
+    void Paint() override;
+
+private:
+    // Compare, store, then paint before returning; an equal value does nothing.
+    template <typename T>
+    void Write(T& field, T value);
+
+    // Set by the constructor.
+    TColor FColorFrom;
+    TColor FColorTo;
+    TCountOfColor FCount;
+    TDirection FDirection;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The gradient panel's fast painter: the same pixels as the canvas fills, band after band,
+// would leave, but each covered pixel written once with its final colour.
+
+#include "GradientTypes.h"
+
+#include <QImage>
+
+// Paints the gradient of a control the image's size (a 32-bit image). Pixels no fill covers
+// keep what the image held. Count and direction are taken as raw bytes: a count of 0 paints
+// only the background and closing shapes, a direction above 15 paints nothing.
+void PaintGradient(QImage& image, const TGradient& gradient);

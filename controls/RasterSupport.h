@@ -1,0 +1,110 @@
+#pragma once
+// Building blocks of the fast gradient painter: the canvas's fill rule on one axis, rows of
+// 32-bit pixels, the band colours as pixels and the step positions of one paint.
+
+#include "GradientGeometry.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+inline constexpr int kMaxBands = 255;  // the count is one byte
+inline constexpr int kShortRun = 16;   // pixels; a plain loop beats a library call below this
+
+// Sets count pixels. Where wchar_t is 32 bits wide, the C library's wmemset is a vectorised
+// 32-bit fill, several times faster than a loop the compiler leaves scalar.
+inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
+        if (count >= kShortRun) {
+            std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), std::size_t(count));
+            return;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        first[i] = pixel;
+}
+
+// Pixels Low <= c < High along one axis.
+struct TRange {
+    int Low = 0;
+    int High = 0;
+
+    bool Empty() const { return Low >= High; }
+    bool Contains(int c) const { return Low <= c && c < High; }
+};
+
+// The rectangle rule of the canvas: from the smaller coordinate to one short of the larger.
+inline TRange FillRange(int a, int b) { return {std::min(a, b), std::max(a, b) - 1}; }
+
+// The part of a range inside 0..size-1; an empty range comes back as {0, 0}.
+inline TRange Clip(TRange r, int size)
+{
+    const TRange clipped{std::max(r.Low, 0), std::min(r.High, size)};
+    return clipped.Empty() ? TRange{} : clipped;
+}
+
+// The rows of a 32-bit image, written in place.
+class TPixelRows {
+public:
+    explicit TPixelRows(QImage& image);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::uint32_t* Row(int y) const { return bits_ + std::ptrdiff_t(y) * stride_; }
+
+    void Fill(int y, TRange columns, std::uint32_t pixel) const
+    {
+        FillPixels(Row(y) + columns.Low, columns.High - columns.Low, pixel);
+    }
+    // Copies the columns of a row-sized line of pixels into row y.
+    void Copy(int y, TRange columns, const std::uint32_t* line) const
+    {
+        std::memcpy(Row(y) + columns.Low, line + columns.Low,
+                    std::size_t(columns.High - columns.Low) * sizeof(std::uint32_t));
+    }
+
+private:
+    std::uint32_t* bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;  // in pixels
+    int width_ = 0;
+    int height_ = 0;
+};
+
+// Every colour of one paint as an opaque pixel, so no pixel is 0: 0 marks "not painted".
+struct TPalette {
+    std::array<std::uint32_t, kMaxBands> Bands{};
+    std::uint32_t Start = 0;
+    std::uint32_t End = 0;
+};
+inline constexpr std::uint32_t kUnpainted = 0;
+
+TPalette MakePalette(const TGradient& gradient);
+
+// x(k) of one axis for k = -1 .. count + 1, from one incremental pass.
+class TAxisPositions {
+public:
+    TAxisPositions(const TStepAxis& axis, int count)
+    {
+        axis.Positions(std::span<int>(positions_.data(), std::size_t(count) + 2));
+    }
+    // Truncation toward zero makes x(-k) = -x(k).
+    int operator[](int k) const { return k < 0 ? -positions_[std::size_t(-k)] : positions_[std::size_t(k)]; }
+
+private:
+    std::array<int, kMaxBands + 2> positions_{};
+};
+
+// Everything a shape painter needs for one paint.
+struct TRasterJob {
+    TPixelRows Pixels;
+    int Count;
+    TDirection Direction;
+    TAxisPositions X;
+    TAxisPositions Y;
+    TPalette Colors;
+};

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Set up, build, run and test Palvenda on Debian 12 / Ubuntu 24.04 or later.
+#   ./dev.sh run     install what is missing, build, start the program
+#   ./dev.sh test    install what is missing, build, run every test headless
+#   ./dev.sh bench   install what is missing, build, run the benchmarks
+# Set BUILD_DIR or CMAKE_ARGS to build elsewhere or differently.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_DIR=${BUILD_DIR:-build}
+CMAKE_ARGS=${CMAKE_ARGS:-}
+
+# Why each package is there: see "Dependencies" in README.md.
+PACKAGES=(
+  cmake ninja-build g++                 # build
+  qt6-base-dev                          # Qt 6 Widgets, with its xcb and offscreen platforms
+  fonts-liberation fonts-dejavu-core    # Times New Roman-compatible serif, a sans for Tahoma
+  libgtest-dev                          # unit tests
+  libbenchmark-dev                      # benchmarks
+  xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display
+)
+
+install_missing() {
+  local missing=() p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  # shellcheck disable=SC2086
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $CMAKE_ARGS
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    exec "$BUILD_DIR/app/palvenda"
+    ;;
+  test)
+    install_missing
+    build
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    ;;
+  bench)
+    install_missing
+    build
+    "$BUILD_DIR/bench/gradient_bench"
+    ;;
+  *)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

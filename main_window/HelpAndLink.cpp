@@ -1,0 +1,17 @@
+// The help box and the maker's web page.
+
+#include "Dialogs.h"
+#include "HelpText.h"
+#include "ProgUnit.h"
+#include "Shell.h"
+#include "StoredLayout.h"
+
+void TMyForm::btHelpClick(TObject*) { ShowMessagePos(HelpText(), -1, -1); }
+
+void TMyForm::lblurlClick(TObject*)
+{
+    // The address is fixed at build time and only ever an http(s) address; whether the
+    // desktop managed to open it is not reported.
+    const QString noParameters;
+    ShellExecuteW(this, QStringLiteral("open"), HomeUrl(), noParameters, nullptr, SW_SHOWNORMAL);
+}

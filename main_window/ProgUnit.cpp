@@ -1,0 +1,76 @@
+#include "ProgUnit.h"
+
+#include "ColourScheme.h"
+#include "PencilColours.h"
+#include "StoredLayout.h"
+
+TMyForm* MyForm = nullptr;
+
+namespace {
+
+constexpr QSize kClientSize{414, 491};
+constexpr TSizeConstraints kConstraints{.MinHeight = 507, .MaxWidth = 430, .MaxHeight = 530};
+
+QFont WindowFont()
+{
+    // Tahoma where installed; otherwise a sans serif of about its width (DejaVu Sans is wider
+    // and would push the captions into each other).
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// The start-up pencils, by list index.
+constexpr int kStartLeft = 68;     // 266 Permanent green
+constexpr int kStartRight = 47;    // 140 Light ultramarine
+constexpr int kStartLighter = 31;  // 119 Light magenta
+constexpr int kStartMiddle = 32;   // 134 Crimson
+constexpr int kStartDarker = 34;   // 194 Red-violet
+const QString kStartToneCaption = QStringLiteral("3 Toonwaarden Rood-Violet");
+
+}  // namespace
+
+TMyForm::TMyForm()
+{
+    SetCaption(QStringLiteral("Palvenda vs.4.0"));
+    SetClientSize(kClientSize.width(), kClientSize.height());
+    SetConstraints(kConstraints);
+    SetPosition(poDesktopCenter);
+    SetColor(clWhite);
+    setFont(WindowFont());
+    SetKeyPreview(true);
+    BuildStoredLayout(*this);
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+}
+
+void TMyForm::FormCreate(TObject*)
+{
+    // The black scheme; its link colour is the one the layout already gave the web label.
+    ApplyScheme(*this, kDarkScheme);
+    DarkBackground = true;
+
+    Shape1->SetBrushColor(PencilColor(kStartLeft));
+    lbKleur1->SetCaption(PencilName(kStartLeft));
+    Shape2->SetBrushColor(PencilColor(kStartRight));
+    lbKleur2->SetCaption(PencilName(kStartRight));
+    GradientPanel1->SetColorFrom(PencilColor(kStartLeft));
+    GradientPanel1->SetColorTo(PencilColor(kStartRight));
+
+    Shape3->SetBrushColor(PencilColor(kStartLighter));
+    lbLicht->SetCaption(PencilName(kStartLighter));
+    Shape4->SetBrushColor(PencilColor(kStartMiddle));
+    lbMiddel->SetCaption(PencilName(kStartMiddle));
+    Shape5->SetBrushColor(PencilColor(kStartDarker));
+    lbDonker->SetCaption(PencilName(kStartDarker));
+    lbLMD->SetCaption(kStartToneCaption);
+
+    PickRandomPair();
+}
+
+void TMyForm::FormKeyDown(TObject*, std::uint16_t& key, TShiftState)
+{
+    if (key == VK_ESCAPE)
+        Close();
+}

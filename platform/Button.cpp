@@ -1,0 +1,7 @@
+#include "Button.h"
+
+TButton::TButton(QWidget* owner) : QPushButton(owner)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+}

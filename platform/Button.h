@@ -1,0 +1,16 @@
+#pragma once
+// A push button.
+
+#include "Events.h"
+
+#include <QPushButton>
+
+class TButton : public QPushButton {
+public:
+    explicit TButton(QWidget* owner);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+    TNotifyEvent OnClick;
+};

@@ -1,0 +1,13 @@
+#include "Colors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor ColorToQColor(TColor c)
+{
+    if (c == clWindowText)
+        return QGuiApplication::palette().color(QPalette::WindowText);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+TColor QColorToColor(const QColor& q) { return RGB(q.red(), q.green(), q.blue()); }

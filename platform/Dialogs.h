@@ -1,0 +1,8 @@
+#pragma once
+// The modal message box: one OK button, no icon, the application's title as caption.
+
+#include <QString>
+
+// A carriage return in the text breaks the line. x and y of -1 leave the position to the
+// desktop. Returns when the box is closed.
+void ShowMessagePos(const QString& text, int x, int y);

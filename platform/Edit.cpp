@@ -1,0 +1,49 @@
+#include "Edit.h"
+
+#include <QKeyEvent>
+
+TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+}
+
+QString TEdit::FilterTyped(const QString& typed)
+{
+    QString kept;
+    for (QChar c : typed) {
+        char16_t key = c.unicode();
+        Fire(OnKeyPress, this, key);
+        if (key == 0)
+            continue;
+        const bool printable = key >= 0x20;
+        if (numbersOnly_ && printable && !(key >= u'0' && key <= u'9'))
+            continue;
+        kept += QChar(key);
+    }
+    return kept;
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Shortcuts (Ctrl+V, Ctrl+A...) are commands, not typed characters.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event->text();
+    if (shortcut || typed.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString kept = FilterTyped(typed);
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Control characters that survive (backspace) keep their editing meaning.
+    if (kept.size() == 1 && kept[0].unicode() == u'\b') {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (QChar c : kept)
+        if (c.unicode() >= 0x20)
+            insert(QString(c));
+    event->accept();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A top-level window whose controls are its children.
+
+#include "Colors.h"
+#include "Events.h"
+
+#include <QWidget>
+
+// Limits on the outer size of the window, frame included, as measured on the frame of the
+// system the layout was made on; 0 means no limit.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
+enum class TPosition { poDesigned, poDesktopCenter };
+using enum TPosition;
+
+class TForm : public QWidget {
+public:
+    // The frame around the client area on that system: borders and the caption bar.
+    static constexpr QSize kStoredFrame{16, 39};
+
+    TForm();
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    void SetClientSize(int width, int height) { resize(width, height); }
+    void SetConstraints(const TSizeConstraints& constraints);
+    void SetPosition(TPosition position) { position_ = position; }
+    // On: OnKeyDown sees every key-down before the focused control does.
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    bool KeyPreview() const { return keyPreview_; }
+
+    // Runs the creation handler; the application calls it once the form's reference is stored.
+    void DoCreate() { Fire(OnCreate, this); }
+    void Close() { close(); }
+
+    TNotifyEvent OnCreate;
+    TKeyEvent OnKeyDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool PreviewKey(QObject* receiver, QKeyEvent* event);
+    void CentreOnDesktop();
+
+    TColor color_ = clWhite;
+    TPosition position_ = poDesigned;
+    bool keyPreview_ = false;
+    bool placed_ = false;
+    // The key event last previewed and where it was delivered, so that its propagation to
+    // parent widgets is not previewed a second time.
+    const QEvent* lastKey_ = nullptr;
+    QObject* lastKeyReceiver_ = nullptr;
+};

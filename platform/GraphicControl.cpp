@@ -1,0 +1,58 @@
+#include "GraphicControl.h"
+
+#include "MulDiv.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+constexpr int kLayoutDpi = 96;
+
+int DeviceDpi(const QWidget& w) { return int(std::lround(kLayoutDpi * w.devicePixelRatioF())); }
+}  // namespace
+
+TGraphicControl::TGraphicControl(QWidget* owner) : QWidget(owner) {}
+
+int TGraphicControl::Width() const { return MulDiv(width(), DeviceDpi(*this), kLayoutDpi); }
+int TGraphicControl::Height() const { return MulDiv(height(), DeviceDpi(*this), kLayoutDpi); }
+
+void TGraphicControl::Invalidate()
+{
+    stale_ = true;
+    update();
+}
+
+void TGraphicControl::Repaint()
+{
+    Render();
+    repaint();
+}
+
+bool TGraphicControl::SurfaceMatchesSize() const
+{
+    return surface_.width() == Width() && surface_.height() == Height() &&
+           surface_.devicePixelRatio() == devicePixelRatioF();
+}
+
+void TGraphicControl::Render()
+{
+    if (!SurfaceMatchesSize()) {
+        surface_ = QImage(Width(), Height(), QImage::Format_ARGB32_Premultiplied);
+        surface_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    surface_.fill(Qt::transparent);
+    TCanvas canvas(surface_);
+    canvas_ = &canvas;
+    Paint();
+    canvas_ = nullptr;
+    stale_ = false;
+}
+
+void TGraphicControl::paintEvent(QPaintEvent*)
+{
+    // Re-render only when a property or the size changed; exposures reuse the image.
+    if (stale_ || !SurfaceMatchesSize())
+        Render();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), surface_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A windowless control: it paints through a canvas into an image the size of the control in
+// device pixels. Every paint starts from a clean, transparent image, so whatever Paint leaves
+// alone shows the window behind it.
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TGraphicControl : public QWidget {
+public:
+    explicit TGraphicControl(QWidget* owner);
+
+    // Size as Paint sees it: device pixels, MulDiv(logical, dpi, 96).
+    int Width() const;
+    int Height() const;
+
+    // Deferred repaint through the toolkit's paint cycle.
+    void Invalidate();
+    // Paint now: Paint runs before this returns and the result is on screen if shown.
+    void Repaint();
+
+    // The last painted image (device pixels, device pixel ratio set); for tests and pictures.
+    const QImage& Surface() const { return surface_; }
+
+protected:
+    // Valid only while Paint runs.
+    TCanvas* Canvas() { return canvas_; }
+    virtual void Paint() = 0;
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Render();
+    bool SurfaceMatchesSize() const;
+
+    QImage surface_;
+    TCanvas* canvas_ = nullptr;
+    bool stale_ = true;
+};

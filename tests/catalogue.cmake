@@ -1,0 +1,1 @@
+palvenda_add_test(catalogue_test catalogue_test.cpp LIBS palvenda_catalogue)

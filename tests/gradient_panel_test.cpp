@@ -1,0 +1,118 @@
+// The panel control: construction, property writes that repaint before they return, and its
+// surface holding what the fast painter paints.
+
+#include "GradPnl.h"
+#include "GradientOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kTransparent = 0;  // every paint starts from a clear surface
+
+// Counts the paints and records the properties each paint saw.
+class CountingPanel : public TGradientPanel {
+public:
+    using TGradientPanel::TGradientPanel;
+
+    int Paints = 0;
+    TGradient Seen;
+
+protected:
+    void Paint() override
+    {
+        ++Paints;
+        Seen = {ColorFrom(), ColorTo(), ColorCount(), Direction()};
+        TGradientPanel::Paint();
+    }
+};
+
+TGradient PropertiesOf(const TGradientPanel& panel)
+{
+    return {panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
+}
+
+bool SameGradient(const TGradient& a, const TGradient& b)
+{
+    return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count && a.Direction == b.Direction;
+}
+
+class PanelTest : public testing::Test {
+protected:
+    std::unique_ptr<CountingPanel> panel = std::make_unique<CountingPanel>(nullptr);
+};
+
+TEST_F(PanelTest, ConstructionSetsDefaultsAndOnlyDefersThePaint)
+{
+    EXPECT_EQ(panel->ColorFrom(), clBlue);
+    EXPECT_EQ(panel->ColorTo(), clBlack);
+    EXPECT_EQ(panel->ColorCount(), 64);
+    EXPECT_EQ(panel->Direction(), TopToBottom);
+    EXPECT_EQ(panel->width(), 100);
+    EXPECT_EQ(panel->height(), 100);
+    EXPECT_EQ(panel->Paints, 0);
+    EXPECT_TRUE(panel->Surface().isNull()) << "nothing painted yet";
+}
+
+struct TWrite {
+    const char* Name;
+    std::function<void(TGradientPanel&)> Same;
+    std::function<void(TGradientPanel&)> Change;
+    TGradient After;  // the properties after Change
+};
+
+TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
+{
+    const std::array<TWrite, 4> kWrites = {{
+        {"ColorFrom", [](auto& p) { p.SetColorFrom(clBlue); }, [](auto& p) { p.SetColorFrom(clYellow); },
+         {clYellow, clBlack, 64, TopToBottom}},
+        {"ColorTo", [](auto& p) { p.SetColorTo(clBlack); }, [](auto& p) { p.SetColorTo(clWhite); },
+         {clBlue, clWhite, 64, TopToBottom}},
+        {"ColorCount", [](auto& p) { p.SetColorCount(64); }, [](auto& p) { p.SetColorCount(3); },
+         {clBlue, clBlack, 3, TopToBottom}},
+        {"Direction", [](auto& p) { p.SetDirection(TopToBottom); }, [](auto& p) { p.SetDirection(EllipticOut); },
+         {clBlue, clBlack, 64, EllipticOut}},
+    }};
+    for (const TWrite& write : kWrites) {
+        SCOPED_TRACE(write.Name);
+        panel = std::make_unique<CountingPanel>(nullptr);
+        write.Same(*panel);
+        EXPECT_EQ(panel->Paints, 0);
+        write.Change(*panel);
+        EXPECT_EQ(panel->Paints, 1);
+        EXPECT_TRUE(SameGradient(PropertiesOf(*panel), write.After));
+        EXPECT_TRUE(SameGradient(panel->Seen, write.After)) << "stored before the paint";
+        EXPECT_EQ(panel->Surface(), GradientByPainter(100, 100, write.After, kTransparent));
+        write.Change(*panel);
+        EXPECT_EQ(panel->Paints, 1) << "writing the new value again";
+    }
+}
+
+TEST_F(PanelTest, SurfaceIsThePainterOutputOnTheMainWindowPanel)
+{
+    panel->resize(387, 94);
+    panel->SetColorCount(255);
+    panel->SetColorFrom(RGB(0x3F, 0x79, 0xD9));
+    for (int d = 0; d < kDirectionCount; ++d) {
+        SCOPED_TRACE(testing::Message() << "direction " << d);
+        panel->SetDirection(TDirection(d));
+        const QImage expected = GradientByPainter(387, 94, PropertiesOf(*panel), kTransparent);
+        EXPECT_EQ(panel->Surface(), expected);
+    }
+}
+
+TEST_F(PanelTest, EmptyPanelPaintsNothing)
+{
+    for (const auto& [w, h] : {std::pair{0, 40}, std::pair{40, 0}, std::pair{0, 0}}) {
+        panel->resize(w, h);
+        const int before = panel->Paints;
+        panel->SetColorFrom(panel->ColorFrom() + 1);
+        EXPECT_EQ(panel->Paints, before + 1);
+        EXPECT_TRUE(panel->Surface().isNull()) << w << " x " << h;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The twelve main-colour buttons clicked in the real window.
+
+#include "Data.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QTest>
+
+namespace {
+
+struct ButtonCase {
+    const char* button;
+    TSide side;
+    int position;  // list index of the main pencil
+    const char* main;
+    const char* lighter;
+    const char* darker;
+    const char* caption;
+};
+
+const ButtonCase kButtons[] = {
+    {"btRo", TSide::Left, 16, "121 Pale geranium lake", "132 Light flesh", "217 Middle cadmium red", "3 Toonwaarden Rood"},
+    {"btGe", TSide::Left, 6, "105 Light cadmium yellow", "102 Cream", "268 Green gold", "3 Toonwaarden Geel"},
+    {"btBl", TSide::Left, 49, "110 Phthalo blue", "146 Smalt blue / Hemels...", "144 Cobalt blue-greenish", "3 Toonwaarden Blauw"},
+    {"btGr", TSide::Right, 67, "112 Leaf green", "171 Light green", "165 Juniper green", "3 Toonwaarden Groen"},
+    {"btVi", TSide::Right, 39, "137 Blue violet", "138 Violet", "141 Delft blue", "3 Toonwaarden Violet"},
+    {"btOr", TSide::Right, 11, "111 Cadmium orange", "108 Dark cadmium yellow", "186 Terracotta", "3 Toonwaarden Oranje"},
+    {"btRoOr", TSide::Left, 13, "115 Dark cadmium orange", "109 Dark chrome yellow", "188 Sanguine", "3 Toonwaarden Rood-Oranje"},
+    {"btGeGr", TSide::Left, 73, "170 May green", "205 Cadmium yellow lemon", "174 Chrome green opaque", "3 Toonwaarden Geel-Groen"},
+    {"btBlVi", TSide::Left, 43, "151 Helioblue-reddish", "140 Light ultramarine", "247 Indianthrene blue", "3 Toonwaarden Blauw-Violet"},
+    {"btBlGr", TSide::Right, 57, "156 Cobalt green", "154 Light cobalt turquoise", "153 Cobalt turquoise", "3 Toonwaarden Blauw-Groen"},
+    {"btRoVi", TSide::Right, 32, "134 Crimson", "119 Light magenta", "194 Red-violet", "3 Toonwaarden Rood-Violet"},
+    {"btGeOr", TSide::Right, 93, "185 Napels yellow", "103 Ivory", "183 Light yellow ochre", "3 Toonwaarden Geel-Oranje"},
+};
+
+// The table entry of a pencil by its full name, found without the program's own lookup.
+int EntryNamed(const char* name)
+{
+    for (int i = 1; i <= PencilCount; ++i)
+        if (PencilTable[i].PencilName == name)
+            return i;
+    ADD_FAILURE() << "no entry " << name;
+    return 1;
+}
+
+TColor ColourOf(int entry) { return TColor(std::stoul(std::string(PencilTable[entry].ColorCode.substr(1)), nullptr, 16)); }
+
+class MainColours : public WindowTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
+{
+    const ButtonCase& c = GetParam();
+    const TSide other = c.side == TSide::Left ? TSide::Right : TSide::Left;
+    TEdit* ownField = c.side == TSide::Left ? form->edLeft : form->edRight;
+    TEdit* otherField = c.side == TSide::Left ? form->edRight : form->edLeft;
+    // A found number on the button's side and an unknown one on the other: "FOUT!".
+    TypeInto(ownField, "101");
+    TypeInto(otherField, "100");
+    ASSERT_EQ(form->Label1->Caption(), "FOUT!");
+    const SideState otherBefore = ReadSide(*form, other);
+
+    Click(form->findChild<TSpeedButton*>(c.button));
+
+    const SideState own = ReadSide(*form, c.side);
+    EXPECT_EQ(own.index, c.position);
+    EXPECT_EQ(EntryNamed(c.main), c.position);
+    EXPECT_TRUE(SideShows(*form, c.side, c.position));
+    EXPECT_EQ(own.listIndex, c.position);
+    EXPECT_TRUE(own.number.isEmpty());
+    EXPECT_EQ(form->Label1->Caption(), "KleurNr");
+    EXPECT_EQ(ReadSide(*form, other), otherBefore);
+    EXPECT_EQ(otherField->Text(), "100");
+
+    const TShape* swatches[] = {form->Shape3, form->Shape4, form->Shape5};
+    const TLabel* captions[] = {form->lbLicht, form->lbMiddel, form->lbDonker};
+    const char* tones[] = {c.lighter, c.main, c.darker};
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(tones[t]);
+        EXPECT_EQ(swatches[t]->BrushColor(), ColourOf(EntryNamed(tones[t])));
+        EXPECT_EQ(captions[t]->Caption(), tones[t]);
+        EXPECT_EQ(captions[t]->FontColor(), clWhite);  // the black scheme's, never the dark flag's
+        EXPECT_EQ(PixelAt(swatches[t], {65, 20}), Pixel(ColourOf(EntryNamed(tones[t]))));
+    }
+    EXPECT_EQ(form->lbLMD->Caption(), c.caption);
+    EXPECT_EQ(form->lbLMD->FontColor(), clWhite);
+
+    // The side's swatch on screen.
+    EXPECT_EQ(PixelAt(c.side == TSide::Left ? form->Shape1 : form->Shape2, {20, 80}), Pixel(ColourOf(c.position)));
+
+    // A second click of the same button changes nothing.
+    const WindowState once = ReadWindow(*form);
+    Click(form->findChild<TSpeedButton*>(c.button));
+    EXPECT_EQ(ReadWindow(*form), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwelveButtons, MainColours, ::testing::ValuesIn(kButtons),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+class MainColourPairs : public WindowTest {};
+
+TEST_F(MainColourPairs, UpperThenLowerButtonShowsAComplementaryPair)
+{
+    Click(form->btRo);
+    Click(form->btGr);
+    EXPECT_EQ(form->lbKleur1->Caption(), "121 Pale geranium lake");
+    EXPECT_EQ(form->lbKleur2->Caption(), "112 Leaf green");
+    EXPECT_EQ(form->GradientPanel1->ColorFrom(), ColourOf(16));
+    EXPECT_EQ(form->GradientPanel1->ColorTo(), ColourOf(67));
+    EXPECT_EQ(form->lbLicht->Caption(), "171 Light green");
+    EXPECT_EQ(form->lbMiddel->Caption(), "112 Leaf green");
+    EXPECT_EQ(form->lbDonker->Caption(), "165 Juniper green");
+    EXPECT_EQ(form->lbLMD->Caption(), "3 Toonwaarden Groen");
+    EXPECT_EQ(form->cbFaberL->ItemIndex(), 16);
+    EXPECT_EQ(form->cbFaberR->ItemIndex(), 67);
+    // The gradient's ends on screen: column 385 is the right colour.
+    EXPECT_EQ(PixelAt(form->GradientPanel1, {385, 40}), Pixel(ColourOf(67)));
+}
+
+TEST_F(MainColourPairs, NamesFollowTheDarkFlagAndTonesTheScheme)
+{
+    Click(form->btBl);  // 110 Phthalo blue, flagged dark
+    EXPECT_EQ(form->lbKleur1->FontColor(), clWhite);
+    Click(form->btRo);  // 121, light; its darker tone 217 is flagged dark
+    EXPECT_EQ(form->lbKleur1->FontColor(), clBlack);
+    EXPECT_EQ(form->lbDonker->FontColor(), clWhite);
+    Click(form->btZW);  // the white scheme
+    Click(form->btBlVi);
+    EXPECT_EQ(form->lbKleur1->FontColor(), clWhite);
+    EXPECT_EQ(form->lbDonker->FontColor(), clBlack);
+    EXPECT_EQ(form->lbLicht->FontColor(), clBlack);
+}
+
+}  // namespace

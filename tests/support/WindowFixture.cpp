@@ -1,0 +1,36 @@
+#include "WindowFixture.h"
+
+#include "Random.h"
+
+#include <QTest>
+
+void WindowTest::SetUp()
+{
+    SeedRandom(kSeed);
+    app = std::make_unique<TApplication>();
+    Application->SetTitle(QStringLiteral("Palvenda"));
+    Application->CreateForm(MyForm);
+    form = MyForm;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+}
+
+void WindowTest::TearDown()
+{
+    app.reset();
+    MyForm = nullptr;
+}
+
+QImage WindowTest::Grab() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QRgb WindowTest::PixelAt(const QWidget* control, QPoint point) const
+{
+    const QImage image = Grab();
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint p = control->mapTo(form, point) * ratio;
+    return image.pixel(p) | 0xFF000000u;
+}
+
+QRgb Pixel(TColor color) { return ToPixel(color); }

@@ -1,0 +1,29 @@
+#pragma once
+// The real window, created the way the program creates it, shown on the offscreen platform.
+
+#include "Application.h"
+#include "ProgUnit.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+class WindowTest : public ::testing::Test {
+protected:
+    // A fixed seed, so that the start-up pair is the same on every run.
+    static constexpr std::uint64_t kSeed = 20261215;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window's pixels, in device pixels.
+    QImage Grab() const;
+    // The colour at a point of a control, in the control's logical coordinates.
+    QRgb PixelAt(const QWidget* control, QPoint point) const;
+
+    std::unique_ptr<TApplication> app;
+    TMyForm* form = nullptr;
+};
+
+// 0x00BBGGRR as the 0xAARRGGBB pixel a screen shows.
+QRgb Pixel(TColor color);
