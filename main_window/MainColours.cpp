@@ -1,5 +1,6 @@
 // The twelve main-colour buttons: a pencil on one side and its lighter, main and darker tone.
 
+#include "Accessibility.h"
 #include "PencilColours.h"
 #include "ProgUnit.h"
 #include "Sides.h"
@@ -30,11 +31,12 @@ constexpr TMainColour kGeOr{185, 103, 183, TSide::Right, u"3 Toonwaarden Geel-Or
 // clang-format on
 
 // A tone swatch shows the pencil's colour and name; its caption keeps the scheme's colour.
-void ShowTone(TShape* swatch, TLabel* caption, int pencilNumber)
+void ShowTone(TMyForm& form, TShape* swatch, TLabel* caption, int pencilNumber)
 {
     const int entry = FindPencilNumber(pencilNumber).Index;
     swatch->SetBrushColor(PencilColor(entry));
     caption->SetCaption(PencilName(entry));
+    AnnouncePencils(form);
 }
 
 void ShowMainColour(TMyForm& form, const TMainColour& colour)
@@ -58,9 +60,9 @@ void ShowMainColour(TMyForm& form, const TMainColour& colour)
 
 }  // namespace
 
-void TMyForm::ShowLighter() { ShowTone(Shape3, lbLicht, LighterNr); }
-void TMyForm::ShowMiddle() { ShowTone(Shape4, lbMiddel, MiddleNr); }
-void TMyForm::ShowDarker() { ShowTone(Shape5, lbDonker, DarkerNr); }
+void TMyForm::ShowLighter() { ShowTone(*this, Shape3, lbLicht, LighterNr); }
+void TMyForm::ShowMiddle() { ShowTone(*this, Shape4, lbMiddel, MiddleNr); }
+void TMyForm::ShowDarker() { ShowTone(*this, Shape5, lbDonker, DarkerNr); }
 
 void TMyForm::btRoClick(TObject*) { ShowMainColour(*this, kRo); }
 void TMyForm::btGeClick(TObject*) { ShowMainColour(*this, kGe); }

@@ -1,5 +1,6 @@
 #include "ProgUnit.h"
 
+#include "Accessibility.h"
 #include "ColourScheme.h"
 #include "PencilColours.h"
 #include "StoredLayout.h"
@@ -41,6 +42,7 @@ TMyForm::TMyForm()
     setFont(WindowFont());
     SetKeyPreview(true);
     BuildStoredLayout(*this);
+    NameControls(*this);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }
@@ -65,6 +67,7 @@ void TMyForm::FormCreate(TObject*)
     Shape5->SetBrushColor(PencilColor(kStartDarker));
     lbDonker->SetCaption(PencilName(kStartDarker));
     lbLMD->SetCaption(kStartToneCaption);
+    AnnouncePencils(*this);
 
     PickRandomPair();
 }

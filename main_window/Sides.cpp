@@ -1,5 +1,6 @@
 #include "Sides.h"
 
+#include "Accessibility.h"
 #include "PencilColours.h"
 
 TSideView SideOf(TMyForm& f, TSide side)
@@ -18,6 +19,7 @@ void PutPencilOnSide(TMyForm& form, TSide side, int entry)
     s.name->SetFontColor(PencilNameColor(entry));
     (form.GradientPanel1->*s.setGradientEnd)(color);
     form.Label1->SetCaption(kNumberLabel);
+    AnnouncePencils(form);
 }
 
 void ShowSideByIndex(TMyForm& form, TSide side)

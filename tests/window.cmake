@@ -28,3 +28,4 @@ endforeach()
 add_test(NAME home_url_accepted
          COMMAND ${CMAKE_COMMAND} "-DPALVENDA_HOME_URL=https://www.palvenda.nl/potloden" -P ${PROJECT_SOURCE_DIR}/cmake/CheckHomeUrl.cmake)
 palvenda_add_test(gradient_style_test gradient_style_test.cpp)
+palvenda_add_test(accessibility_test accessibility_test.cpp)
