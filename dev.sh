@@ -18,6 +18,9 @@ PACKAGES=(
   libgtest-dev                          # unit tests
   libbenchmark-dev                      # benchmarks
   xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display
+  desktop-file-utils appstream          # the install test validates the desktop entry and the AppStream metadata
+  dpkg-dev                              # cpack's .deb: dpkg-shlibdeps finds the Depends, dpkg-deb unpacks it in the test
+  libqt6svg6                            # Qt's SVG image plugin: a test holds the hand-drawn SVG icon against the drawn one
 )
 
 install_missing() {

@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Palvenda"));
+    // Names the installed desktop entry, so desktops show its name and icon for the window.
+    QApplication::setDesktopFileName(QStringLiteral("nl.palvenda.Palvenda"));
     QApplication::setWindowIcon(AppIcon());
     Application->CreateForm(MyForm);
     return Application->Run();

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# `cpack -G DEB` builds palvenda_<version>: its fields, Depends from the libraries the program
+# links, and the same files as an install, all under /usr.
+# usage: packaging_deb.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+cpack=$1 build=$2 version=$3
+. "$(dirname "$0")/packaging_layout.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+debs=("$work"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one .deb, found: ${debs[*]}"; fi
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = palvenda ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = graphics ] || fail "Section is '$(field Section)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Description | wc -l)" -gt 1 ] || fail "no long description"
+long_lines=$(field Description | awk 'length > 80')
+[ -z "$long_lines" ] || fail "description lines longer than 80 columns: $long_lines"
+
+# Package names only, without version constraints or alternatives' bars.
+depends=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+  grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
+done
+
+outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+dpkg-deb -x "$deb" "$work/root"
+check_layout "$work/root/usr" "$version"
+echo "$(basename "$deb") in order; Depends: $(field Depends)"

@@ -1,0 +1,69 @@
+# shellcheck shell=bash
+# Checks shared by the install and the .deb tests: what lies under one prefix (bin/, share/).
+# Sourced; defines check_layout ROOT VERSION, which stops the test at the first fault.
+
+id=nl.palvenda.Palvenda
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Width and height from a PNG's header, "W H".
+png_size() {
+  local bytes
+  read -ra bytes <<<"$(od -An -tu1 -N24 -w24 "$1")"
+  if [ "${#bytes[@]}" -ne 24 ] || [ "${bytes[*]:1:3}" != "80 78 71" ]; then
+    fail "$1 is not a PNG file"
+  fi
+  echo $(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] )) \
+       $(( (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))
+}
+
+# The value of KEY in the [Desktop Entry] group.
+desktop_value() {
+  sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n 1
+}
+
+check_layout() {
+  local root=$1 version=$2
+  local desktop=$root/share/applications/$id.desktop
+  local metainfo=$root/share/metainfo/$id.metainfo.xml
+  local hicolor=$root/share/icons/hicolor
+
+  [ -x "$root/bin/palvenda" ] || fail "bin/palvenda is missing or not executable"
+
+  [ -f "$desktop" ] || fail "share/applications/$id.desktop is missing"
+  desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
+  [ "$(desktop_value "$desktop" Name)" = Palvenda ] || fail "Name is not Palvenda"
+  [ "$(desktop_value "$desktop" Exec)" = palvenda ] || fail "Exec is not palvenda"
+  [ "$(desktop_value "$desktop" Icon)" = "$id" ] || fail "Icon is not $id"
+  [ "$(desktop_value "$desktop" Type)" = Application ] || fail "Type is not Application"
+  case ";$(desktop_value "$desktop" Categories)" in *";Graphics;"*) ;; *) fail "Categories lack Graphics" ;; esac
+  [ -n "$(desktop_value "$desktop" Comment)" ] || fail "no English comment"
+  [ -n "$(desktop_value "$desktop" 'Comment\[nl\]')" ] || fail "no Dutch comment"
+
+  # The icon the entry names, as a desktop looks it up: 32x32 and scalable at least.
+  [ -f "$hicolor/32x32/apps/$id.png" ] || fail "no 32x32 icon"
+  [ -f "$hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+  grep -q '<svg' "$hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not SVG"
+  local png size
+  for png in "$hicolor"/*x*/apps/*; do
+    size=${png#"$hicolor"/}
+    size=${size%%/*}
+    [ "$(basename "$png")" = "$id.png" ] || fail "unexpected icon $png"
+    [ "$(png_size "$png")" = "${size%x*} ${size#*x}" ] || fail "$png is $(png_size "$png"), not $size"
+  done
+
+  [ -f "$metainfo" ] || fail "share/metainfo/$id.metainfo.xml is missing"
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuses $metainfo"
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+  grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
+    fail "no dated release $version in the metadata"
+  grep -q '<summary xml:lang="nl">' "$metainfo" || fail "no Dutch summary"
+  # Software centres want these; the validator does not insist on them.
+  local element
+  for element in '<metadata_license>CC0-1.0</metadata_license>' '<project_license>[^<]+</project_license>' \
+                 '<content_rating type="oars-1\.[0-9]"' '<p xml:lang="nl">' '<screenshot type="default">'; do
+    grep -Eq "$element" "$metainfo" || fail "the metadata lacks $element"
+  done
+}
