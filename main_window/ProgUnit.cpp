@@ -5,6 +5,8 @@
 #include "PencilColours.h"
 #include "StoredLayout.h"
 
+#include <QApplication>
+
 TMyForm* MyForm = nullptr;
 
 namespace {
@@ -39,6 +41,9 @@ TMyForm::TMyForm()
     SetConstraints(kConstraints);
     SetPosition(poDesktopCenter);
     SetColor(clWhite);
+    // The window's font is the program's: the lists' drop-downs and the help box, which are
+    // windows of their own, use it too, and no second sans serif is loaded.
+    QApplication::setFont(WindowFont());
     setFont(WindowFont());
     SetKeyPreview(true);
     BuildStoredLayout(*this);

@@ -1,0 +1,83 @@
+// Click-to-repainted-window time of three handlers, next to one full repaint of the window.
+// Runs on the offscreen platform; set QT_SCALE_FACTOR=2 for 200 %.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/handler_bench
+//   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
+
+#include "Application.h"
+#include "ProgUnit.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSamples = 301;
+
+double MedianMicroseconds(const std::function<void(int)>& action)
+{
+    std::vector<double> times;
+    times.reserve(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        action(i);
+        // The click's paints are deferred updates: deliver them, so the window is repainted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e3);
+    }
+    std::nth_element(times.begin(), times.begin() + kSamples / 2, times.end());
+    return times[kSamples / 2];
+}
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication qt(argc, argv);
+    SeedRandom(1);
+    TApplication application;
+    Application->SetTitle(QStringLiteral("Palvenda"));
+    Application->CreateForm(MyForm);
+    MyForm->show();
+    if (!QTest::qWaitForWindowExposed(MyForm))
+        return 1;
+    TMyForm& f = *MyForm;
+
+    const double repaint = MedianMicroseconds([&](int) { f.repaint(); });
+    struct Row {
+        const char* name;
+        std::function<void(int)> action;
+    };
+    const Row rows[] = {
+        {"Rnd", [&](int) { Click(f.btLot); }},
+        // Alternating two buttons, so every click changes the window.
+        {"main-colour button (Ro/Bl)", [&](int i) { Click(i % 2 ? f.btRo : f.btBl); }},
+        // Up and down between two shapes, elliptic ones included.
+        {"up-down step (4 <-> 5)", [&](int i) {
+             if (i == 0)
+                 for (int k = 0; k < 3; ++k)
+                     Click(f.UpDown1->UpButton());
+             Click(i % 2 ? f.UpDown1->DownButton() : f.UpDown1->UpButton());
+         }},
+    };
+    std::printf("scale %.0f %%, median of %d, window %d x %d device pixels\n", f.devicePixelRatioF() * 100, kSamples,
+                int(f.width() * f.devicePixelRatioF()), int(f.height() * f.devicePixelRatioF()));
+    std::printf("%-30s %10.1f us\n", "full window repaint", repaint);
+    for (const Row& row : rows) {
+        const double t = MedianMicroseconds(row.action);
+        std::printf("%-30s %10.1f us  (%.2f x a full repaint)\n", row.name, t, t / repaint);
+    }
+    return 0;
+}
