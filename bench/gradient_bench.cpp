@@ -1,6 +1,7 @@
 // The fast gradient painter against the cheapest thing that touches every pixel once: a solid
 // fill of the same image. For every direction at 100 %, 200 % and 400 % of the main window's
-// panel with 255 bands, it reports both times and their ratio, and at the end the worst ratio.
+// panel with 255 bands, it reports both median times and their ratio, and at the end the worst
+// ratio.
 
 #include "GradientOracle.h"
 #include "GradientRaster.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,14 +27,17 @@ constexpr std::uint32_t kFillPixel = 0xFF3F79D9;
 constexpr double kMinSeconds = 0.3;
 
 constexpr std::array<const char*, kDirectionCount> kDirectionNames = {
-    "TopToBottom", "BottomToTop", "LeftToRight", "RightToLeft", "EdgesToCenter", "CenterToEdges",
-    "HCenterToEdges", "EdgesToHCenter", "VCenterToEdges", "EdgesToVCenter", "TopLeft", "BottomLeft",
-    "TopRight", "BottomRight", "EllipticIn", "EllipticOut",
+    "TopToBottom",    "BottomToTop",    "LeftToRight",    "RightToLeft",    "EdgesToCenter", "CenterToEdges",
+    "HCenterToEdges", "EdgesToHCenter", "VCenterToEdges", "EdgesToVCenter", "TopLeft",       "BottomLeft",
+    "TopRight",       "BottomRight",    "EllipticIn",     "EllipticOut",
 };
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 struct TCase {
     int Direction;
@@ -55,13 +60,21 @@ QImage BlankImage(QSize size)
     return image;
 }
 
-// Paint and fill alternate on one image, so both meet the same caches.
+double Median(std::vector<double>& samples)
+{
+    const auto middle = samples.begin() + std::ptrdiff_t(samples.size() / 2);
+    std::nth_element(samples.begin(), middle, samples.end());
+    return *middle;
+}
+
+// Paint and fill alternate on one image, so both meet the same caches. Medians of the single
+// timings, so that other work on a shared machine skews neither side.
 void PaintVersusFill(benchmark::State& state, TCase c)
 {
     QImage image = BlankImage(c.Size);
     const TGradient gradient{kFrom, kTo, kBands, TDirection(c.Direction)};
-    double paint = 0;
-    double fill = 0;
+    std::vector<double> paints;
+    std::vector<double> fills;
     for (auto _ : state) {
         const auto start = Clock::now();
         PaintGradient(image, gradient);
@@ -70,16 +83,16 @@ void PaintVersusFill(benchmark::State& state, TCase c)
         const auto fillStart = Clock::now();
         image.fill(kFillPixel);
         benchmark::ClobberMemory();
-        fill += SecondsSince(fillStart);
-        paint += painted;
+        fills.push_back(SecondsSince(fillStart));
+        paints.push_back(painted);
         state.SetIterationTime(painted);
     }
-    const double ratio = paint / fill;
-    const double iterations = double(state.iterations());
-    state.counters["paint_us"] = 1e6 * paint / iterations;
-    state.counters["fill_us"] = 1e6 * fill / iterations;
+    const double paint = Median(paints);
+    const double ratio = paint / Median(fills);
+    state.counters["paint_us"] = 1e6 * paint;
+    state.counters["fill_us"] = 1e6 * Median(fills);
     state.counters["paint/fill"] = ratio;
-    measured[{c.Direction, c.Size.width()}] = {paint / iterations, ratio};
+    measured[{c.Direction, c.Size.width()}] = {paint, ratio};
 }
 
 // The canvas-call painter, band after band, for reference: how much the single pass saves.
@@ -101,8 +114,8 @@ void CanvasCalls(benchmark::State& state, TCase c)
 
 std::string CaseName(const char* kind, TCase c)
 {
-    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" + std::to_string(c.Size.width()) +
-           "x" + std::to_string(c.Size.height());
+    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" +
+           std::to_string(c.Size.width()) + "x" + std::to_string(c.Size.height());
 }
 
 void RegisterAll()
@@ -134,11 +147,13 @@ int main(int argc, char** argv)
     RegisterAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto worst = std::max_element(measured.begin(), measured.end(),
-                                        [](const auto& a, const auto& b) { return a.second.Ratio < b.second.Ratio; });
+    const auto worst = std::max_element(measured.begin(), measured.end(), [](const auto& a, const auto& b) {
+        return a.second.Ratio < b.second.Ratio;
+    });
     if (worst != measured.end()) {
         const auto [direction, width] = worst->first;
-        const auto size = std::find_if(kSizes.begin(), kSizes.end(), [&](QSize s) { return s.width() == width; });
+        const auto size =
+            std::find_if(kSizes.begin(), kSizes.end(), [&](QSize s) { return s.width() == width; });
         std::printf("worst paint/fill ratio: %.2f (direction %s, %d x %d)\n", worst->second.Ratio,
                     kDirectionNames[std::size_t(direction)], width, size->height());
     }

@@ -2,6 +2,8 @@
 
 #include "Canvas.h"
 
+#include <array>
+
 namespace {
 
 // Band i's ellipse as the canvas call receives it.
@@ -15,7 +17,7 @@ TBoxes BandBoxes(const TRasterJob& job)
 {
     const int width = job.Pixels.Width();
     const int height = job.Pixels.Height();
-    TBoxes boxes{};
+    TBoxes boxes;  // the first Count are set
     for (int i = 0; i < job.Count; ++i)
         boxes[std::size_t(i)] = {job.X[i] - 1, job.Y[i] - 1, width - job.X[i], height - job.Y[i]};
     return boxes;
@@ -39,15 +41,16 @@ public:
     {
         spans_[0] = background_;
         int count = 1;
+        TRange span{};  // a local, not a member: stored in halves and reloaded whole, it stalled
         for (std::size_t i = 0; i < count_; ++i) {
             if (i == 0 || !SameBox(boxes_[i], boxes_[i - 1])) {
                 const TEllipseBox& b = boxes_[i];
-                const TSpan span = EllipseRowSpan(b.X1, b.Y1, b.X2, b.Y2, y);
-                last_ = Clip({span.Left, span.Right}, width);
+                const TSpan row = EllipseRowSpan(b.X1, b.Y1, b.X2, b.Y2, y);
+                span = Clip({row.Left, row.Right}, width);
             }
-            if (last_.Empty())
+            if (span.Empty())
                 break;
-            spans_[std::size_t(count++)] = last_;
+            spans_[std::size_t(count++)] = span;
         }
         return count;
     }
@@ -59,15 +62,15 @@ private:
     std::size_t count_;
     TRange background_;
     std::array<TRange, kMaxBands + 1> spans_{};
-    TRange last_;
 };
 
-// Each span's colour on the ring between it and the next span inside it; the innermost whole.
+// The innermost span whole, then outward each span's colour on the ring between it and the
+// span inside it.
 void WriteRings(std::uint32_t* row, const TRowSpans& spans, int depth, const std::uint32_t* colors)
 {
     const TRange inner = spans[depth - 1];
     FillPixels(row + inner.Low, inner.High - inner.Low, colors[depth - 1]);
-    for (int i = 0; i + 1 < depth; ++i) {
+    for (int i = depth - 2; i >= 0; --i) {
         const TRange outer = spans[i];
         const TRange next = spans[i + 1];
         FillPixels(row + outer.Low, next.Low - outer.Low, colors[i]);
@@ -78,8 +81,7 @@ void WriteRings(std::uint32_t* row, const TRowSpans& spans, int depth, const std
 }  // namespace
 
 // Rows y and H - 3 - y see every ellipse at the same distance from the common centre, so the
-// lower half copies the upper half. Within a row, each span's colour fills only the ring
-// between it and the next span inside it.
+// lower half copies the upper half.
 void PaintEllipses(const TRasterJob& job)
 {
     const TPixelRows& pixels = job.Pixels;

@@ -34,6 +34,7 @@ void TGradientPanel::SetColorTo(TColor value) { Write(FColorTo, value); }
 void TGradientPanel::SetColorCount(TCountOfColor value) { Write(FCount, value); }
 void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); }
 
+// The base class hands a clear surface of Width() x Height() device pixels.
 void TGradientPanel::Paint()
 {
     PaintGradient(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection});

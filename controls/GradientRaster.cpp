@@ -29,8 +29,14 @@ void PaintGradient(QImage& image, const TGradient& gradient)
         return;
     const int count = gradient.Count;
     const TGradientSteps steps = StepsFor(gradient.Direction, image.width(), image.height(), count);
-    const TRasterJob job{TPixelRows(image), count, gradient.Direction, TAxisPositions(steps.X, count),
-                         TAxisPositions(steps.Y, count), MakePalette(gradient)};
+    const TRasterJob job{
+        .Pixels = TPixelRows(image),
+        .Count = count,
+        .Direction = gradient.Direction,
+        .X = TAxisPositions(steps.X, count),
+        .Y = TAxisPositions(steps.Y, count),
+        .Colors = MakePalette(gradient),
+    };
     switch (FamilyOf(gradient.Direction)) {
     case TShapeFamily::Stripes: PaintStripes(job); break;
     case TShapeFamily::Frames: PaintFrames(job); break;

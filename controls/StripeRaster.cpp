@@ -1,5 +1,7 @@
 #include "GradientShapes.h"
 
+#include <vector>
+
 namespace {
 
 bool StripesAreRows(TDirection direction)

@@ -11,14 +11,10 @@ namespace {
 struct TWide {
     std::uint64_t High = 0;
     std::uint64_t Low = 0;
-    friend bool operator<=(TWide a, TWide b)
-    {
-        return a.High != b.High ? a.High < b.High : a.Low <= b.Low;
-    }
+    friend bool operator<=(TWide a, TWide b) { return a.High != b.High ? a.High < b.High : a.Low <= b.Low; }
 };
 
 constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
-constexpr double kEstimateMargin = 1.0 / 1024;
 
 TWide MulWide(std::uint64_t a, std::uint64_t b)
 {
@@ -39,40 +35,39 @@ struct TRange {
     std::int64_t High = 0;  // exclusive
 };
 
-TRange FillRange(int a, int b)
-{
-    return {std::min<std::int64_t>(a, b), std::max<std::int64_t>(a, b) - 1};
-}
+TRange FillRange(int a, int b) { return {std::min<std::int64_t>(a, b), std::max<std::int64_t>(a, b) - 1}; }
 
-TRange Clip(TRange r, int size) { return {std::max<std::int64_t>(r.Low, 0), std::min<std::int64_t>(r.High, size)}; }
+TRange Clip(TRange r, int size)
+{
+    return {std::max<std::int64_t>(r.Low, 0), std::min<std::int64_t>(r.High, size)};
+}
 
 // Pixel centres are at odd half-units, so everything below is in half-pixel units: a pixel's
 // centre offset from the ellipse's centre is 2x + 1 - (low + high), the box side is high - low.
 // The pixel is inside when (X / A)^2 + (Y / B)^2 <= 1, that is (X B)^2 <= A^2 (B^2 - Y^2).
+// X has the parity of A + 1 and Y that of B + 1, which keeps every centre off the ellipse
+// itself, so whether the edge counts as inside never matters.
 class TEllipseRow {
 public:
     TEllipseRow(std::uint64_t a, std::uint64_t b, std::uint64_t y)
         : width_(a), height_(b), widthSquared_(a * a), room_((b - y) * (b + y))
+    {}
+
+    bool Fits(std::uint64_t x) const
     {
+        return MulWide(x * height_, x * height_) <= MulWide(widthSquared_, room_);
     }
 
-    bool Fits(std::uint64_t x) const { return MulWide(x * height_, x * height_) <= MulWide(widthSquared_, room_); }
-
     // The largest X >= 0 that fits. The double estimate is within 2^-18 of the exact reach
-    // (relative error below 2^-50 on a value below 2^32), so it only needs the exact test
-    // when an integer lies that close.
+    // (relative error below 2^-50 on a value below 2^32), so its integer part is the reach,
+    // one more or one less; exact integer tests decide.
     std::uint64_t Reach() const
     {
         const double estimate = double(width_) / double(height_) * std::sqrt(double(room_));
         auto x = std::min(std::uint64_t(estimate), width_);
-        const double fraction = estimate - double(x);
-        if (fraction > kEstimateMargin && fraction < 1 - kEstimateMargin)
-            return x;
-        while (x > 0 && !Fits(x))
-            --x;
-        while (x < width_ && Fits(x + 1))
-            ++x;
-        return x;
+        if (x > 0 && !Fits(x))
+            return x - 1;
+        return x < width_ && Fits(x + 1) ? x + 1 : x;
     }
 
 private:

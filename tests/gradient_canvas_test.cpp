@@ -56,14 +56,14 @@ TEST_F(CanvasTest, RectangleFillsOneShortOfTheLargerCornerAndClips)
 {
     const std::array<TRectangleCase, 9> kCases = {{
         {{1, 2, 5, 6}, {1, 2, 4, 5}},
-        {{5, 6, 1, 2}, {1, 2, 4, 5}},             // corners in reverse order
-        {{5, 2, 1, 6}, {1, 2, 4, 5}},             // mixed order
-        {{-3, -3, 2, 2}, {0, 0, 1, 1}},           // clipped at the top left
-        {{7, 5, 20, 20}, {7, 5, 9, 7}},           // clipped at the bottom right
-        {{0, 0, 1, 7}, {0, 0, 0, 0}},             // one pixel wide: nothing
-        {{3, 3, 3, 5}, {0, 0, 0, 0}},             // zero wide: nothing
+        {{5, 6, 1, 2}, {1, 2, 4, 5}},    // corners in reverse order
+        {{5, 2, 1, 6}, {1, 2, 4, 5}},    // mixed order
+        {{-3, -3, 2, 2}, {0, 0, 1, 1}},  // clipped at the top left
+        {{7, 5, 20, 20}, {7, 5, 9, 7}},  // clipped at the bottom right
+        {{0, 0, 1, 7}, {0, 0, 0, 0}},    // one pixel wide: nothing
+        {{3, 3, 3, 5}, {0, 0, 0, 0}},    // zero wide: nothing
         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, kImageWidth, kImageHeight}},
-        {{-1, 0, 0, 7}, {0, 0, 0, 0}},            // wholly left of the image
+        {{-1, 0, 0, 7}, {0, 0, 0, 0}},  // wholly left of the image
     }};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "Rectangle" << c.Call);
@@ -71,7 +71,8 @@ TEST_F(CanvasTest, RectangleFillsOneShortOfTheLargerCornerAndClips)
         canvas.Rectangle(c.Call.X1, c.Call.Y1, c.Call.X2, c.Call.Y2);
         for (int y = 0; y < kImageHeight; ++y) {
             for (int x = 0; x < kImageWidth; ++x) {
-                const bool expected = c.Filled.X1 <= x && x < c.Filled.X2 && c.Filled.Y1 <= y && y < c.Filled.Y2;
+                const bool expected =
+                    c.Filled.X1 <= x && x < c.Filled.X2 && c.Filled.Y1 <= y && y < c.Filled.Y2;
                 EXPECT_EQ(Filled(x, y), expected) << "pixel " << x << ", " << y;
             }
         }
@@ -107,15 +108,15 @@ TEST(Ellipse, FillsThePixelsWhoseCentresLieInTheInscribedEllipse)
 {
     constexpr int kSize = 64;
     const std::array<TBox, 14> kCases = {{
-        {0, 0, 2, 2},        // one pixel, like the rectangle
+        {0, 0, 2, 2},  // one pixel, like the rectangle
         {0, 0, 3, 3},
         {0, 0, 4, 3},
         {1, 1, 12, 8},
-        {12, 8, 1, 1},       // reversed corners
-        {2, 9, 40, 3},       // mixed
-        {-1, -1, 64, 64},    // the gradient's band 0 on a 64 x 64 control
+        {12, 8, 1, 1},     // reversed corners
+        {2, 9, 40, 3},     // mixed
+        {-1, -1, 64, 64},  // the gradient's band 0 on a 64 x 64 control
         {-1, -1, 63, 30},
-        {5, 5, 6, 30},       // one pixel wide after the rule: nothing
+        {5, 5, 6, 30},  // one pixel wide after the rule: nothing
         {5, 5, 30, 6},
         {7, 7, 7, 7},
         {-20, -10, 30, 25},  // partly outside
@@ -150,13 +151,15 @@ TEST(Ellipse, RowSpansAreSymmetricAndNestedForCommonCentres)
         TSpan outer{INT_MIN, INT_MAX};
         for (int inset = 0; inset < kH / 2; inset += 3) {
             const TSpan span = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, row);
-            const TSpan mirrored = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, kH - 3 - row);
+            const TSpan mirrored =
+                EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, kH - 3 - row);
             EXPECT_EQ(span.Left, mirrored.Left) << "row " << row << ", inset " << inset;
             EXPECT_EQ(span.Right, mirrored.Right) << "row " << row << ", inset " << inset;
             if (span.Left >= span.Right)
                 break;
             EXPECT_EQ(span.Left + span.Right, kW - 2) << "row " << row << ", inset " << inset;
-            EXPECT_TRUE(outer.Left <= span.Left && span.Right <= outer.Right) << "row " << row << ", inset " << inset;
+            EXPECT_TRUE(outer.Left <= span.Left && span.Right <= outer.Right)
+                << "row " << row << ", inset " << inset;
             outer = span;
         }
     }
@@ -180,26 +183,38 @@ bool CentreInsideWide(const TBox& call, std::int64_t x, int y)
 }
 #endif
 
+struct THugeCase {
+    TBox Box;
+    int Row;
+};
+
 TEST(Ellipse, HugeBoxesKeepExactSpanEnds)
 {
 #ifndef __SIZEOF_INT128__
     GTEST_SKIP() << "no 128-bit integers to check against";
 #else
-    const std::array<TBox, 3> kCases = {{
-        {-100000, -70000, 100001, 70001},
-        {-3, -2000000, 70000, 2000000},
-        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+    const std::array<THugeCase, 11> kCases = {{
+        {{-100000, -70000, 100001, 70001}, 0},
+        {{-100000, -70000, 100001, 70001}, 17},
+        {{-100000, -70000, 100001, 70001}, -69999},
+        {{-3, -2000000, 70000, 2000000}, 1999997},
+        {{-3, -2000000, 70000, 2000000}, -123456},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, -1},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX - 2},
+        {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, 12345},
+        // Here the double estimate of the reach lies one above the exact one, and here one below.
+        {{INT_MIN, INT_MIN, 2043774056, 225634425}, -526972725},
+        {{INT_MIN, INT_MIN, -296866605, -1372177706}, -1677851080},
     }};
-    for (const TBox& box : kCases) {
-        for (const int y : {0, 1, 17, 6999, -69999}) {
-            SCOPED_TRACE(testing::Message() << "Ellipse" << box << " row " << y);
-            const TSpan span = EllipseRowSpan(box.X1, box.Y1, box.X2, box.Y2, y);
-            ASSERT_LT(span.Left, span.Right);
-            EXPECT_TRUE(CentreInsideWide(box, span.Left, y));
-            EXPECT_TRUE(CentreInsideWide(box, std::int64_t(span.Right) - 1, y));
-            EXPECT_FALSE(CentreInsideWide(box, std::int64_t(span.Left) - 1, y));
-            EXPECT_FALSE(CentreInsideWide(box, span.Right, y));
-        }
+    for (const auto& [box, y] : kCases) {
+        SCOPED_TRACE(testing::Message() << "Ellipse" << box << " row " << y);
+        const TSpan span = EllipseRowSpan(box.X1, box.Y1, box.X2, box.Y2, y);
+        ASSERT_LT(span.Left, span.Right);
+        EXPECT_TRUE(CentreInsideWide(box, span.Left, y));
+        EXPECT_TRUE(CentreInsideWide(box, std::int64_t(span.Right) - 1, y));
+        EXPECT_FALSE(CentreInsideWide(box, std::int64_t(span.Left) - 1, y));
+        EXPECT_FALSE(CentreInsideWide(box, span.Right, y));
     }
 #endif
 }

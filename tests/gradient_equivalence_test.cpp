@@ -24,8 +24,9 @@ testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             if (expected.pixel(x, y) != actual.pixel(x, y))
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << ": canvas " << std::hex
-                                                   << expected.pixel(x, y) << ", painter " << actual.pixel(x, y);
+                return testing::AssertionFailure()
+                       << "pixel " << x << ", " << y << ": canvas " << std::hex << expected.pixel(x, y)
+                       << ", painter " << actual.pixel(x, y);
         }
     }
     return testing::AssertionSuccess();
@@ -43,8 +44,9 @@ testing::AssertionResult PaintersAgree(int w, int h, const TGradient& gradient)
 TEST(Equivalence, EveryDirectionOnATableOfSizesAndCounts)
 {
     constexpr std::array<std::array<int, 2>, 20> kSizes = {{
-        {0, 0}, {0, 5}, {5, 0}, {1, 1}, {2, 2}, {3, 3}, {1, 37}, {37, 1}, {2, 9}, {9, 2},
-        {5, 7}, {17, 13}, {99, 41}, {100, 100}, {387, 94}, {774, 188}, {1548, 376}, {3, 700}, {900, 3}, {255, 257},
+        {0, 0},    {0, 5},     {5, 0},      {1, 1},   {2, 2},   {3, 3},     {1, 37},
+        {37, 1},   {2, 9},     {9, 2},      {5, 7},   {17, 13}, {99, 41},   {100, 100},
+        {387, 94}, {774, 188}, {1548, 376}, {3, 700}, {900, 3}, {255, 257},
     }};
     for (const auto& [w, h] : kSizes) {
         for (const int n : {1, 2, 3, 64, 254, 255}) {
@@ -62,9 +64,11 @@ TEST(Equivalence, RawCountZeroAndDirectionsAbove15)
     constexpr std::array<std::array<int, 2>, 5> kSizes = {{{1, 1}, {2, 3}, {50, 40}, {387, 94}, {7, 300}}};
     for (const auto& [w, h] : kSizes) {
         for (int d = 0; d < kDirectionCount; ++d)
-            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 0, TDirection(d)})) << w << " x " << h << ", direction " << d;
+            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 0, TDirection(d)}))
+                << w << " x " << h << ", direction " << d;
         for (const int d : {16, 17, 128, 255})
-            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 9, TDirection(d)})) << w << " x " << h << ", direction " << d;
+            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 9, TDirection(d)}))
+                << w << " x " << h << ", direction " << d;
     }
 }
 
@@ -74,7 +78,9 @@ TEST(Equivalence, SeededRandomSweep)
 {
     std::cout << "[ random   ] seed " << kRandomSeed << ", " << kRandomCases << " cases\n";
     std::mt19937 random(kRandomSeed);
-    const auto below = [&](int bound) { return int(std::uniform_int_distribution<int>(0, bound - 1)(random)); };
+    const auto below = [&](int bound) {
+        return int(std::uniform_int_distribution<int>(0, bound - 1)(random));
+    };
     for (int i = 0; i < kRandomCases; ++i) {
         int w = below(kRandomLargestSide);
         int h = below(kRandomLargestSide);
@@ -85,9 +91,9 @@ TEST(Equivalence, SeededRandomSweep)
         const auto from = TColor(std::uint32_t(random()));
         const auto to = below(10) == 0 ? from : TColor(std::uint32_t(random()));
         const TGradient gradient{from, to, TCountOfColor(n), TDirection(d)};
-        ASSERT_TRUE(PaintersAgree(w, h, gradient)) << "case " << i << ": " << w << " x " << h << ", " << n
-                                                   << " bands, direction " << d << std::hex << ", from " << from
-                                                   << " to " << to;
+        ASSERT_TRUE(PaintersAgree(w, h, gradient))
+            << "case " << i << ": " << w << " x " << h << ", " << n << " bands, direction " << d << std::hex
+            << ", from " << from << " to " << to;
     }
 }
 

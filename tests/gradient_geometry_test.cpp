@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <climits>
+#include <vector>
 
 namespace {
 
@@ -51,22 +51,22 @@ TEST(StepAxis, PositionIsTheTruncatedProductWithTheStoredStep)
 {
     constexpr std::array<TPositionCase, 17> kCases = {{
         {387, 256, 0, 0},
-        {387, 256, 1, 1},      // 387 / 256 = 1.51171875 exactly
+        {387, 256, 1, 1},  // 387 / 256 = 1.51171875 exactly
         {387, 256, 2, 3},
         {387, 256, 3, 4},
         {387, 256, 128, 193},
         {387, 256, 254, 383},
         {387, 256, 255, 385},
-        {1, 3, 3, 0},          // the double below 1/3 times 3 lies just below 1
+        {1, 3, 3, 0},  // the double below 1/3 times 3 lies just below 1
         {2, 3, 3, 1},
-        {94, 6, 3, 46},        // 94/6 rounds down: 3 steps fall just short of 47
+        {94, 6, 3, 46},  // 94/6 rounds down: 3 steps fall just short of 47
         {94, 12, 6, 46},
         {94, 141, 3, 1},
         {94, 282, 3, 0},
-        {100, 65, 13, 20},     // 100/65 rounds up: 13 steps give 20 exactly
-        {6, 3, 3, 6},          // exact quotient
+        {100, 65, 13, 20},  // 100/65 rounds up: 13 steps give 20 exactly
+        {6, 3, 3, 6},       // exact quotient
         {0, 7, 5, 0},
-        {94, 6, -3, -46},      // truncation toward zero is symmetric
+        {94, 6, -3, -46},  // truncation toward zero is symmetric
     }};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.Size << " / " << c.Divisor << " * " << c.K);
@@ -76,7 +76,8 @@ TEST(StepAxis, PositionIsTheTruncatedProductWithTheStoredStep)
 
 TEST(StepAxis, PositionTableMatchesSinglePositions)
 {
-    constexpr std::array<std::array<int, 2>, 6> kAxes = {{{387, 256}, {94, 6}, {94, 512}, {1, 3}, {4096, 511}, {0, 2}}};
+    constexpr std::array<std::array<int, 2>, 6> kAxes = {
+        {{387, 256}, {94, 6}, {94, 512}, {1, 3}, {4096, 511}, {0, 2}}};
     for (const auto& [size, divisor] : kAxes) {
         SCOPED_TRACE(testing::Message() << size << " / " << divisor);
         const TStepAxis axis(size, divisor);
@@ -121,7 +122,8 @@ TEST(StepAxis, UnusedAxisIsZeroEverywhere)
 
 TEST(MiddleLine, DropsTheRemainderOfHalf)
 {
-    constexpr std::array<std::array<int, 2>, 6> kCases = {{{0, 0}, {1, 0}, {2, 1}, {94, 47}, {387, 193}, {775, 387}}};
+    constexpr std::array<std::array<int, 2>, 6> kCases = {
+        {{0, 0}, {1, 0}, {2, 1}, {94, 47}, {387, 193}, {775, 387}}};
     for (const auto& [size, middle] : kCases)
         EXPECT_EQ(MiddleLine(size), middle) << "size " << size;
 }
@@ -131,11 +133,23 @@ TEST(MiddleLine, DropsTheRemainderOfHalf)
 TEST(Steps, EachDirectionUsesItsDivisors)
 {
     constexpr std::array<std::array<int, 2>, kDirectionCount + 1> kSteps = {{
-        {0, 60}, {0, 60}, {100, 0}, {100, 0},
-        {50, 30}, {50, 30}, {0, 30}, {0, 30},
-        {50, 0}, {50, 0}, {100, 60}, {100, 60},
-        {100, 60}, {100, 60}, {50, 30}, {50, 30},
-        {0, 0},  // above 15: no steps
+        {0, 60},    // TopToBottom
+        {0, 60},    // BottomToTop
+        {100, 0},   // LeftToRight
+        {100, 0},   // RightToLeft
+        {50, 30},   // EdgesToCenter
+        {50, 30},   // CenterToEdges
+        {0, 30},    // HCenterToEdges
+        {0, 30},    // EdgesToHCenter
+        {50, 0},    // VCenterToEdges
+        {50, 0},    // EdgesToVCenter
+        {100, 60},  // TopLeft
+        {100, 60},  // BottomLeft
+        {100, 60},  // TopRight
+        {100, 60},  // BottomRight
+        {50, 30},   // EllipticIn
+        {50, 30},   // EllipticOut
+        {0, 0},     // above 15: no steps
     }};
     for (int d = 0; d <= kDirectionCount; ++d) {
         SCOPED_TRACE(testing::Message() << "direction " << d);
@@ -151,8 +165,12 @@ TEST(Ends, TenDirectionsStartFromColorTo)
     constexpr TColor kTo = 0x445566;
     // 1, 3, 5, 6, 8, 10..13 and 15; note 6 and 8 but not 7 and 9.
     constexpr std::array<bool, kDirectionCount + 2> kStartsWithTo = {
-        false, true, false, true, false, true, true, false, true,
-        false, true, true, true, true, false, true, false, false,
+        false, true,  false, true,   // TopToBottom .. RightToLeft
+        false, true,                 // EdgesToCenter, CenterToEdges
+        true,  false, true,  false,  // HCenterToEdges .. EdgesToVCenter
+        true,  true,  true,  true,   // the corners
+        false, true,                 // EllipticIn, EllipticOut
+        false, false,                // above 15: ColorFrom first
     };
     for (int d = 0; d < int(kStartsWithTo.size()); ++d) {
         SCOPED_TRACE(testing::Message() << "direction " << d);
@@ -179,7 +197,8 @@ TEST(BandColor, StepsEachChannelWithMulDiv)
         {RGB(0, 0, 0), RGB(255, 0, 0), 4, {RGB(0, 0, 0), RGB(85, 0, 0), RGB(170, 0, 0)}},
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.Start << " -> " << c.End << " in " << std::dec << c.Count);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.Start << " -> " << c.End << " in " << std::dec << c.Count);
         for (int i = 0; i < std::min(c.Count, 3); ++i)
             EXPECT_EQ(BandColor({c.Start, c.End}, i, c.Count), c.FirstBands[std::size_t(i)]) << "band " << i;
     }
@@ -213,7 +232,8 @@ TEST(BandColor, OnePassEqualsBandByBand)
     std::vector<TColor> colors;
     for (int difference = -255; difference <= 255; difference += 1) {
         const int low = difference < 0 ? -difference : 0;
-        const TGradientEnds ends{RGB(low, 255 - low, (low * 7) % 256), RGB(low + difference, 255 - low - difference, 200)};
+        const TGradientEnds ends{RGB(low, 255 - low, (low * 7) % 256),
+                                 RGB(low + difference, 255 - low - difference, 200)};
         for (int n = 0; n <= 255; ++n) {
             colors.assign(std::size_t(n), 0);
             BandColors(ends, n, colors);

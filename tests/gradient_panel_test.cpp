@@ -37,7 +37,8 @@ TGradient PropertiesOf(const TGradientPanel& panel)
 
 bool SameGradient(const TGradient& a, const TGradient& b)
 {
-    return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count && a.Direction == b.Direction;
+    return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count &&
+           a.Direction == b.Direction;
 }
 
 class PanelTest : public testing::Test {
@@ -67,13 +68,21 @@ struct TWrite {
 TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
 {
     const std::array<TWrite, 4> kWrites = {{
-        {"ColorFrom", [](auto& p) { p.SetColorFrom(clBlue); }, [](auto& p) { p.SetColorFrom(clYellow); },
+        {"ColorFrom",
+         [](auto& p) { p.SetColorFrom(clBlue); },
+         [](auto& p) { p.SetColorFrom(clYellow); },
          {clYellow, clBlack, 64, TopToBottom}},
-        {"ColorTo", [](auto& p) { p.SetColorTo(clBlack); }, [](auto& p) { p.SetColorTo(clWhite); },
+        {"ColorTo",
+         [](auto& p) { p.SetColorTo(clBlack); },
+         [](auto& p) { p.SetColorTo(clWhite); },
          {clBlue, clWhite, 64, TopToBottom}},
-        {"ColorCount", [](auto& p) { p.SetColorCount(64); }, [](auto& p) { p.SetColorCount(3); },
+        {"ColorCount",
+         [](auto& p) { p.SetColorCount(64); },
+         [](auto& p) { p.SetColorCount(3); },
          {clBlue, clBlack, 3, TopToBottom}},
-        {"Direction", [](auto& p) { p.SetDirection(TopToBottom); }, [](auto& p) { p.SetDirection(EllipticOut); },
+        {"Direction",
+         [](auto& p) { p.SetDirection(TopToBottom); },
+         [](auto& p) { p.SetDirection(EllipticOut); },
          {clBlue, clBlack, 64, EllipticOut}},
     }};
     for (const TWrite& write : kWrites) {

@@ -29,6 +29,18 @@ int CountPixels(const QImage& image, const std::function<bool(int, int)>& test)
     return count;
 }
 
+int CountPainted(const QImage& image)
+{
+    return CountPixels(image, [&](int x, int y) { return Painted(image, x, y); });
+}
+
+// Painted pixels of any other colour than `color`.
+int CountPaintedOtherThan(const QImage& image, TColor color)
+{
+    const QRgb pixel = ToPixel(color);
+    return CountPixels(image, [&](int x, int y) { return Painted(image, x, y) && image.pixel(x, y) != pixel; });
+}
+
 TEST(MainPanel, LeftToRightColumnsFollowTheSteps)
 {
     // Black to white gives every one of the 255 bands its own grey.
@@ -36,18 +48,25 @@ TEST(MainPanel, LeftToRightColumnsFollowTheSteps)
     const QImage image = GradientByPainter(kPanelWidth, kPanelHeight, gradient);
     const auto band = [](int i) { return ToPixel(BandColor({clBlack, clWhite}, i, kMostBands)); };
     const std::array<std::pair<int, QRgb>, 8> kColumns = {{
-        {0, band(1)}, {1, band(1)}, {2, band(2)}, {382, band(254)},
-        {383, band(254)}, {384, ToPixel(clWhite)}, {385, ToPixel(clWhite)}, {386, kUntouched},
+        {0, band(1)},
+        {1, band(1)},
+        {2, band(2)},
+        {382, band(254)},
+        {383, band(254)},
+        {384, ToPixel(clWhite)},
+        {385, ToPixel(clWhite)},
+        {386, kUntouched},
     }};
     for (const auto& [x, pixel] : kColumns) {
         for (const int y : {0, 46, 92})
             EXPECT_EQ(image.pixel(x, y), pixel) << "column " << x << ", row " << y;
     }
-    EXPECT_EQ(CountPixels(image, [&](int x, int y) { return y < 93 && image.pixel(x, y) != image.pixel(x, 0); }), 0)
-        << "rows 0..92 are all alike";
-    EXPECT_EQ(CountPixels(image, [&](int x, int y) { return Painted(image, x, y) && (y == 93 || x == 386); }), 0);
-    EXPECT_EQ(CountPixels(image, [&](int x, int y) { return y < 93 && image.pixel(x, y) == ToPixel(clBlack); }), 0)
-        << "band 0 lies wholly left of the control";
+    const auto unlikeRowZero = [&](int x, int y) { return y < 93 && image.pixel(x, y) != image.pixel(x, 0); };
+    const auto paintedEdge = [&](int x, int y) { return Painted(image, x, y) && (y == 93 || x == 386); };
+    const auto bandZero = [&](int x, int y) { return y < 93 && image.pixel(x, y) == ToPixel(clBlack); };
+    EXPECT_EQ(CountPixels(image, unlikeRowZero), 0) << "rows 0..92 are all alike";
+    EXPECT_EQ(CountPixels(image, paintedEdge), 0) << "column 386 and row 93 stay unpainted";
+    EXPECT_EQ(CountPixels(image, bandZero), 0) << "band 0 lies wholly left of the control";
 }
 
 // One band: the band in S, the closing rectangles in E.
@@ -74,10 +93,12 @@ TEST(MainPanel, MirroredStripesLeaveTheirMiddleLineWhereTheStepsAreBelowAPixel)
 {
     for (const TDirection direction : {HCenterToEdges, EdgesToHCenter, VCenterToEdges, EdgesToVCenter}) {
         SCOPED_TRACE(testing::Message() << "direction " << int(direction));
-        const QImage image = GradientByPainter(kPanelWidth, kPanelHeight, {kFrom, kTo, kMostBands, direction});
+        const TGradient gradient{kFrom, kTo, kMostBands, direction};
+        const QImage image = GradientByPainter(kPanelWidth, kPanelHeight, gradient);
         const bool rows = direction == HCenterToEdges || direction == EdgesToHCenter;
-        const auto expectedUnpainted = [&](int x, int y) { return rows ? (y == 47 || x == 386) : y == 93; };
-        EXPECT_EQ(CountPixels(image, [&](int x, int y) { return Painted(image, x, y) == expectedUnpainted(x, y); }), 0);
+        const auto unpainted = [&](int x, int y) { return rows ? (y == 47 || x == 386) : y == 93; };
+        const auto wrong = [&](int x, int y) { return Painted(image, x, y) == unpainted(x, y); };
+        EXPECT_EQ(CountPixels(image, wrong), 0);
     }
 }
 
@@ -108,12 +129,14 @@ bool ExpectedUnpainted(TDirection direction, int w, int h, int n, int x, int y)
 TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 {
     constexpr std::array<std::array<int, 2>, 11> kSizes = {{
-        {1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 3}, {17, 13}, {64, 64}, {100, 100}, {3, 700}, {900, 3}, {kPanelWidth, kPanelHeight},
+        {1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 3}, {17, 13},
+        {64, 64}, {100, 100}, {3, 700}, {900, 3}, {kPanelWidth, kPanelHeight},
     }};
     for (int d = 0; d < kDirectionCount; ++d) {
         for (const auto& [w, h] : kSizes) {
             for (const int n : {1, 2, 3, 64, 255}) {
-                SCOPED_TRACE(testing::Message() << "direction " << d << ", " << w << " x " << h << ", " << n << " bands");
+                SCOPED_TRACE(testing::Message()
+                             << "direction " << d << ", " << w << " x " << h << ", " << n << " bands");
                 const auto direction = TDirection(d);
                 const QImage image = GradientByPainter(w, h, {kFrom, kTo, TCountOfColor(n), direction});
                 const int wrong = CountPixels(image, [&](int x, int y) {
@@ -127,25 +150,26 @@ TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 
 TEST(Corner, TopLeftCoversEverythingAndEndsInColorFrom)
 {
-    constexpr std::array<std::array<int, 2>, 5> kSizes = {{{1, 1}, {2, 5}, {64, 48}, {kPanelWidth, kPanelHeight}, {3, 300}}};
+    constexpr std::array<std::array<int, 2>, 5> kSizes = {{
+        {1, 1}, {2, 5}, {64, 48}, {kPanelWidth, kPanelHeight}, {3, 300},
+    }};
     for (const auto& [w, h] : kSizes) {
         for (const int n : {1, 2, 3, 64, 255}) {
             SCOPED_TRACE(testing::Message() << w << " x " << h << ", " << n << " bands");
             const QImage image = GradientByPainter(w, h, {clBlack, clWhite, TCountOfColor(n), TopLeft});
-            EXPECT_EQ(CountPixels(image, [&](int x, int y) { return !Painted(image, x, y); }), 0);
+            EXPECT_EQ(CountPainted(image), w * h);
             if (n == 1) {
-                EXPECT_EQ(CountPixels(image, [&](int x, int y) { return image.pixel(x, y) != ToPixel(clWhite); }), 0)
-                    << "band 0 is the whole control in ColorTo";
+                EXPECT_EQ(CountPaintedOtherThan(image, clWhite), 0) << "band 0 is the control in ColorTo";
                 continue;
             }
             // The last band, ColorFrom, covers x < W - x(n - 1) and y < H - y(n - 1).
             const int right = w - TStepAxis(w, n + 1).At(n - 1);
             const int bottom = h - TStepAxis(h, n + 1).At(n - 1);
             const auto inLastBand = [&](int x, int y) { return x < right && y < bottom; };
-            EXPECT_EQ(CountPixels(image, [&](int x, int y) {
-                          return (image.pixel(x, y) == ToPixel(clBlack)) != inLastBand(x, y);
-                      }),
-                      0);
+            const auto wrong = [&](int x, int y) {
+                return (image.pixel(x, y) == ToPixel(clBlack)) != inLastBand(x, y);
+            };
+            EXPECT_EQ(CountPixels(image, wrong), 0);
         }
     }
 }
@@ -156,11 +180,8 @@ TEST(Colours, EqualColoursPaintOneColour)
     for (int d = 0; d < kDirectionCount; ++d) {
         SCOPED_TRACE(testing::Message() << "direction " << d);
         const QImage image = GradientByPainter(61, 45, {kOnly, kOnly, 40, TDirection(d)});
-        EXPECT_EQ(CountPixels(image, [&](int x, int y) {
-                      return Painted(image, x, y) && image.pixel(x, y) != ToPixel(kOnly);
-                  }),
-                  0);
-        EXPECT_GT(CountPixels(image, [&](int x, int y) { return Painted(image, x, y); }), 0);
+        EXPECT_EQ(CountPaintedOtherThan(image, kOnly), 0);
+        EXPECT_GT(CountPainted(image), 0);
     }
 }
 
@@ -177,7 +198,7 @@ TEST(Colours, TopByteIsIgnored)
             EXPECT_EQ(plain, withTop) << n << " bands";
         }
         const QImage one = GradientByPainter(40, 30, {system, system, 1, TDirection(d)});
-        EXPECT_EQ(CountPixels(one, [&](int x, int y) { return Painted(one, x, y) && one.pixel(x, y) != ToPixel(kRed); }), 0);
+        EXPECT_EQ(CountPaintedOtherThan(one, kRed), 0);
         EXPECT_TRUE(Painted(one, 20, 15));
     }
 }
@@ -186,7 +207,7 @@ TEST(RawValues, DirectionsAbove15PaintNothing)
 {
     for (const int d : {16, 17, 100, 255}) {
         const QImage image = GradientByPainter(50, 40, {kFrom, kTo, 10, TDirection(d)});
-        EXPECT_EQ(CountPixels(image, [&](int x, int y) { return Painted(image, x, y); }), 0) << "direction " << d;
+        EXPECT_EQ(CountPainted(image), 0) << "direction " << d;
     }
 }
 
@@ -200,20 +221,15 @@ TEST(RawValues, CountZeroPaintsOnlyBackgroundAndClosingShapes)
         const auto direction = TDirection(d);
         const QImage image = GradientByPainter(kW, kH, {kFrom, kTo, 0, direction});
         const TGradientEnds ends = EndsFor(direction, kFrom, kTo);
-        const int painted = CountPixels(image, [&](int x, int y) { return Painted(image, x, y); });
+        const int painted = CountPainted(image);
         if (direction == EllipticIn || direction == EllipticOut) {
             EXPECT_EQ(painted, (kW - 1) * (kH - 1));
             EXPECT_EQ(image.pixel(0, 0), ToPixel(ends.Start));
-        } else if (direction >= EdgesToCenter && direction <= CenterToEdges) {
-            EXPECT_EQ(painted, 0);
-        } else if (direction >= TopLeft) {
-            EXPECT_EQ(painted, 0);
+        } else if (direction == EdgesToCenter || direction == CenterToEdges || direction >= TopLeft) {
+            EXPECT_EQ(painted, 0) << "nested rectangles have no closing shape";
         } else {
             EXPECT_GT(painted, 0);
-            EXPECT_EQ(CountPixels(image, [&](int x, int y) {
-                          return Painted(image, x, y) && image.pixel(x, y) != ToPixel(ends.End);
-                      }),
-                      0);
+            EXPECT_EQ(CountPaintedOtherThan(image, ends.End), 0);
         }
     }
 }
