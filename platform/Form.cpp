@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -52,11 +53,13 @@ TForm::TForm()
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ColorToQColor(color));
-    setPalette(p);
-    setAutoFillBackground(true);
+    // Painted by the form itself rather than set in its palette: a palette change reaches every
+    // child, and Qt 6.4's Fusion style then caches their pixmaps under new keys that are never
+    // dropped, some 8 KB more on every switch of the colour scheme.
+    update();
 }
+
+void TForm::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ColorToQColor(color_)); }
 
 void TForm::SetConstraints(const TSizeConstraints& c)
 {

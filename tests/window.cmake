@@ -9,7 +9,7 @@ if(XVFB_RUN AND XDOTOOL AND XPROP)
   add_test(NAME program_e2e
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                    ${CMAKE_CURRENT_SOURCE_DIR}/e2e_program.sh $<TARGET_FILE:palvenda>)
-  set_tests_properties(program_e2e PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=")
+  set_tests_properties(program_e2e PROPERTIES TIMEOUT 120 ENVIRONMENT "${PALVENDA_TEST_ENV};QT_QPA_PLATFORM=")
 else()
   message(WARNING "xvfb-run, xdotool or xprop missing: the end-to-end test of the program is not registered")
 endif()

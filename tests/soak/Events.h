@@ -1,0 +1,26 @@
+#pragma once
+// The kinds of input the soak sends through the toolkit. Each sends one action as a user would
+// and returns its log line with the promises that action makes.
+
+#include "Soak.h"
+
+// Buttons: "<<<", ">>>", "+ 10" on either side; the twelve main colours; "Rnd"; "Z/W"; the up-down.
+Event ClickStep(SoakContext& soak);
+Event ClickMainColour(SoakContext& soak);
+Event ClickRandomPair(SoakContext& soak);
+Event ClickScheme(SoakContext& soak);
+Event ClickGradientStyle(SoakContext& soak);
+// "?" with its modal box, and the web label.
+Event ClickHelp(SoakContext& soak);
+Event ClickLink(SoakContext& soak);
+// The pencil lists, by mouse in the dropped-down list and by the keyboard.
+Event ChooseByMouse(SoakContext& soak);
+Event ChooseByKeyboard(SoakContext& soak);
+// Typed keys and pasted texts, into the lists and the number fields.
+Event TypeKeys(SoakContext& soak);
+Event PasteText(SoakContext& soak);
+// The window's size, also far beyond its limits.
+Event ResizeWindow(SoakContext& soak);
+
+// One of the above, chosen by weight.
+Event RandomEvent(SoakContext& soak);

@@ -1,0 +1,39 @@
+// The window's size, from far below to far beyond what it allows.
+
+#include "Checks.h"
+#include "Events.h"
+
+#include <algorithm>
+
+namespace {
+
+// A size the window might be asked for: tiny, huge, or near its limits.
+int AnyLength(Rng& rng)
+{
+    switch (Below(rng, 4)) {
+    case 0: return OneIn(rng, 2) ? 10 : 2000;
+    case 1: return Between(rng, 400, 520);
+    default: return Between(rng, 10, 2000);
+    }
+}
+
+}  // namespace
+
+Event ResizeWindow(SoakContext& soak)
+{
+    TMyForm& form = soak.form;
+    const QSize asked(AnyLength(soak.rng), AnyLength(soak.rng));
+    const WindowState before = ReadWindow(form);
+    form.resize(asked);
+    // The client area narrows freely but never grows past 414 x 491, and keeps a height of 468.
+    const QSize expected(std::min(asked.width(), 414), std::clamp(asked.height(), 468, 491));
+    return {"resize to " + std::to_string(asked.width()) + "x" + std::to_string(asked.height()),
+            [&form, expected, before](Findings& findings) {
+                const QSize size = form.size();
+                Expect(size == expected, findings,
+                       "after a resize: size " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                           ", expected " + std::to_string(expected.width()) + "x" +
+                           std::to_string(expected.height()));
+                ExpectUnchanged(before, form, findings, "after a resize");
+            }};
+}
