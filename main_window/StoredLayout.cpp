@@ -193,13 +193,11 @@ struct Apply {
     }
 };
 
-void SetTabOrder(TMyForm& form, const std::vector<std::pair<int, QWidget*>>& stops)
+void SetTabOrder(std::vector<std::pair<int, QWidget*>> stops)
 {
-    auto ordered = stops;
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1].second, ordered[i].second);
-    (void)form;
+    std::sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
 }
 
 }  // namespace
@@ -233,7 +231,7 @@ void BuildStoredLayout(TMyForm& form)
             },
             row.field);
     }
-    SetTabOrder(form, tabStops);
+    SetTabOrder(std::move(tabStops));
     // An up-down's edit field comes after it in the layout, so it is bound once all exist.
     for (const TLayoutRow& row : kLayout)
         if (row.props.associate)

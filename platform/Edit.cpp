@@ -37,11 +37,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // Control characters that survive (backspace) keep their editing meaning.
-    if (kept.size() == 1 && kept[0].unicode() == u'\b') {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
+    // Some characters of the event were dropped: insert the printable ones that were kept.
     for (QChar c : kept)
         if (c.unicode() >= 0x20)
             insert(QString(c));

@@ -44,11 +44,7 @@ bool IsStrictAncestor(const QObject* ancestor, const QObject* child)
 
 }  // namespace
 
-TForm::TForm()
-{
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    qApp->installEventFilter(this);
-}
+TForm::TForm() { qApp->installEventFilter(this); }
 
 void TForm::SetColor(TColor color)
 {

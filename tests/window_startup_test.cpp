@@ -112,8 +112,9 @@ TEST_F(StartUp, CreatesTheStoredLayoutInOrder)
         EXPECT_EQ(w->objectName(), e.name);
         EXPECT_TRUE(IsKind(w, e.kind));
         EXPECT_EQ(w->pos(), e.bounds.topLeft());
-        if (!e.autoSize)
+        if (!e.autoSize) {
             EXPECT_EQ(w->size(), e.bounds.size());
+        }
     }
     EXPECT_FALSE(form->Edit3->isVisible());
     EXPECT_TRUE(form->KeyPreview());
