@@ -1,6 +1,7 @@
 // The twelve main-colour buttons clicked in the real window.
 
 #include "Data.h"
+#include "TablePencils.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
@@ -33,17 +34,6 @@ const ButtonCase kButtons[] = {
     {"btGeOr", TSide::Right, 93, "185 Napels yellow", "103 Ivory", "183 Light yellow ochre", "3 Toonwaarden Geel-Oranje"},
 };
 
-// The table entry of a pencil by its full name, found without the program's own lookup.
-int EntryNamed(const char* name)
-{
-    for (int i = 1; i <= PencilCount; ++i)
-        if (PencilTable[i].PencilName == name)
-            return i;
-    ADD_FAILURE() << "no entry " << name;
-    return 1;
-}
-
-TColor ColourOf(int entry) { return TColor(std::stoul(std::string(PencilTable[entry].ColorCode.substr(1)), nullptr, 16)); }
 
 class MainColours : public WindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -76,10 +66,12 @@ TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
     const char* tones[] = {c.lighter, c.main, c.darker};
     for (int t = 0; t < 3; ++t) {
         SCOPED_TRACE(tones[t]);
-        EXPECT_EQ(swatches[t]->BrushColor(), ColourOf(EntryNamed(tones[t])));
+        const int entry = EntryNamed(tones[t]);
+        ASSERT_NE(entry, 0);
+        EXPECT_EQ(swatches[t]->BrushColor(), ColourOf(entry));
         EXPECT_EQ(captions[t]->Caption(), tones[t]);
         EXPECT_EQ(captions[t]->FontColor(), clWhite);  // the black scheme's, never the dark flag's
-        EXPECT_EQ(PixelAt(swatches[t], {65, 20}), Pixel(ColourOf(EntryNamed(tones[t]))));
+        EXPECT_EQ(PixelAt(swatches[t], {65, 20}), Pixel(ColourOf(entry)));
     }
     EXPECT_EQ(form->lbLMD->Caption(), c.caption);
     EXPECT_EQ(form->lbLMD->FontColor(), clWhite);

@@ -1,6 +1,7 @@
 // The window as it first shows: layout, starting look, lists, keyboard.
 
 #include "Data.h"
+#include "TablePencils.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -88,7 +89,6 @@ bool IsKind(QObject* o, Kind kind)
     return false;
 }
 
-QString Name(int entry) { return QString::fromLatin1(PencilTable[entry].PencilName.data(), PencilTable[entry].PencilName.size()); }
 
 class StartUp : public WindowTest {};
 
@@ -159,7 +159,7 @@ TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
         ASSERT_GE(index, 1);
         ASSERT_LE(index, PencilCount);
         EXPECT_EQ(list->ItemIndex(), index);
-        EXPECT_EQ(caption->Caption(), Name(index));
+        EXPECT_EQ(caption->Caption(), NameOf(index));
         EXPECT_EQ(caption->FontColor(), PencilTable[index].DarkFlag == "1" ? clWhite : clBlack);
         EXPECT_EQ(swatch->BrushColor(), end);
     }

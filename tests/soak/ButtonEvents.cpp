@@ -3,7 +3,7 @@
 #include "ButtonTable.h"
 #include "Checks.h"
 #include "Events.h"
-#include "Pencils.h"
+#include "TablePencils.h"
 #include "Tally.h"
 #include "Watchers.h"
 

@@ -1,7 +1,7 @@
 #include "Checks.h"
 
 #include "ButtonTable.h"
-#include "Pencils.h"
+#include "TablePencils.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 
 #include "ButtonTable.h"
 #include "Checks.h"
-#include "Pencils.h"
+#include "TablePencils.h"
 #include "UrlLog.h"
 
 #include <array>

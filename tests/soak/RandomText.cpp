@@ -1,6 +1,6 @@
 #include "RandomText.h"
 
-#include "Pencils.h"
+#include "TablePencils.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "Watchers.h"
 
 #include "Checks.h"
-#include "Pencils.h"
+#include "TablePencils.h"
 #include "Tally.h"
 
 #include <QLineEdit>

@@ -1,24 +1,13 @@
 #include "WindowProbe.h"
 
 #include "Data.h"
+#include "TablePencils.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
-namespace {
-QString Name(int entry)
-{
-    const std::string_view n = PencilTable[entry].PencilName;
-    return QString::fromLatin1(n.data(), qsizetype(n.size()));
-}
-TColor Colour(int entry)
-{
-    const std::string_view code = PencilTable[entry].ColorCode;  // "$00BBGGRR"
-    return TColor(std::stoul(std::string(code.substr(1)), nullptr, 16));
-}
-}  // namespace
 
 SideState ReadSide(const TMyForm& f, TSide side)
 {
@@ -47,11 +36,11 @@ WindowState ReadWindow(const TMyForm& f)
 ::testing::AssertionResult SideShows(const TMyForm& form, TSide side, int entry)
 {
     const SideState s = ReadSide(form, side);
-    const TColor colour = Colour(entry);
+    const TColor colour = ColourOf(entry);
     const TColor nameColour = PencilTable[entry].DarkFlag == "1" ? clWhite : clBlack;
-    if (s.swatch == colour && s.name == Name(entry) && s.nameColor == nameColour && s.gradientEnd == colour)
+    if (s.swatch == colour && s.name == NameOf(entry) && s.nameColor == nameColour && s.gradientEnd == colour)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected entry " << entry << " (" << Name(entry).toStdString()
+    return ::testing::AssertionFailure() << "expected entry " << entry << " (" << NameOf(entry).toStdString()
                                          << "), side shows " << s;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The pencil table read the soak's own way, so that a slip in the program's lookups shows up.
+// The pencil table read the tests' own way, so that a slip in the program's lookups shows up.
 
 #include "Colors.h"
 

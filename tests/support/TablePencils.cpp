@@ -1,4 +1,4 @@
-#include "Pencils.h"
+#include "TablePencils.h"
 
 #include "Data.h"
 
