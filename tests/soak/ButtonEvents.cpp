@@ -67,13 +67,7 @@ Event ClickStep(SoakContext& soak)
                         ExpectUnchanged(before, form, findings, after + ", which must do nothing");
                     return;
                 }
-                const int expected = std::min(from + step.delta, 120);
-                Expect(IndexOf(form, step.side) == expected, findings,
-                       after + ": index " + std::to_string(IndexOf(form, step.side)) + ", expected " +
-                           std::to_string(expected));
-                ExpectSideShows(form, step.side, expected, findings, after);
-                ExpectFreshSide(form, step.side, findings, after);
-                ExpectListsFollowSides(form, findings, after);
+                ExpectButtonPut(form, step.side, std::min(from + step.delta, 120), findings, after);
             }};
 }
 
@@ -85,13 +79,7 @@ Event ClickMainColour(SoakContext& soak)
     Click(form.*row.button);
     return {std::string("click ") + row.name, [&form, &watchers = soak.watchers, &row, before](Findings& findings) {
                 const std::string after = std::string("after ") + row.name;
-                const int entry = EntryNumbered(row.main);
-                Expect(IndexOf(form, row.side) == entry, findings,
-                       after + ": index " + std::to_string(IndexOf(form, row.side)) + ", expected " +
-                           std::to_string(entry));
-                ExpectSideShows(form, row.side, entry, findings, after);
-                ExpectFreshSide(form, row.side, findings, after);
-                ExpectListsFollowSides(form, findings, after);
+                ExpectButtonPut(form, row.side, EntryNumbered(row.main), findings, after);
                 Expect(ShowsToneRow(form, row), findings, after + ": the tone row is not the button's");
                 if (!watchers.AnyListChanged())
                     ExpectSideKept(SideIn(before, OtherSide(row.side)), form, OtherSide(row.side), findings, after);

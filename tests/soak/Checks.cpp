@@ -79,3 +79,12 @@ std::string Quoted(const QString& text)
     const QString shown = text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text;
     return "'" + shown.toStdString() + "' (" + std::to_string(text.size()) + " units)";
 }
+
+void ExpectButtonPut(const TMyForm& form, TSide side, int entry, Findings& findings, const std::string& after)
+{
+    Expect(IndexOf(form, side) == entry, findings,
+           after + ": index " + std::to_string(IndexOf(form, side)) + ", expected " + std::to_string(entry));
+    ExpectSideShows(form, side, entry, findings, after);
+    ExpectFreshSide(form, side, findings, after);
+    ExpectListsFollowSides(form, findings, after);
+}

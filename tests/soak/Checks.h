@@ -23,6 +23,8 @@ void ExpectListFollowsSide(const TMyForm& form, TSide side, Findings& findings, 
 void ExpectListsFollowSides(const TMyForm& form, Findings& findings, const std::string& after);
 // What a pencil put on a side by a button does besides: number field emptied, "KleurNr".
 void ExpectFreshSide(const TMyForm& form, TSide side, Findings& findings, const std::string& after);
+// A button put entry on the side: index, what the side shows, the fresh side, both lists.
+void ExpectButtonPut(const TMyForm& form, TSide side, int entry, Findings& findings, const std::string& after);
 // Nothing the probe reads has changed.
 void ExpectUnchanged(const WindowState& before, const TMyForm& form, Findings& findings, const std::string& after);
 
