@@ -3,37 +3,36 @@
 #include "MulDiv.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
-#include <cstdint>
 
 namespace {
 
 // One channel of the band colours: start + MulDiv(i, end - start, count - 1). MulDiv rounds the
-// magnitude half up, so the magnitude is (i * |end - start| + (count - 1) / 2) / (count - 1).
-// That numerator stays below 2^16 and the divisor below 2^8, where multiplying by the rounded
-// up reciprocal 2^32 / divisor and dropping 32 bits divides exactly: the excess is below 2^-16
-// and a quotient's fraction is at most 1 - 1/254.
+// magnitude half up, so the magnitude is n div d with n = i * |end - start| + (count - 1) div 2
+// and d = count - 1. Written n = q d + r, (n + 0.5) / d = q + (r + 0.5) / d stays at least
+// 0.5 / d away from the integers around it, while single-precision floats carry n + 0.5
+// (below 2^16) exactly and err in (n + 0.5) * (1 / d) by at most 2^-7 / d. So truncating that
+// product gives q, and every band is worked out on its own in floats, several at once.
 class TChannelRamp {
 public:
     TChannelRamp(int start, int end, int count)
-        : start_(start), sign_(end < start ? -1 : 1), magnitude_(std::uint32_t(sign_ * (end - start))),
-          half_(std::uint32_t(count - 1) / 2),
-          reciprocal_(((std::uint64_t(1) << 32) + std::uint64_t(count - 2)) / std::uint64_t(count - 1))
+        : start_(start), falling_(end < start), magnitude_(float(falling_ ? start - end : end - start)),
+          offset_(float((count - 1) / 2) + 0.5f), reciprocal_(1.0f / float(count - 1))
     {}
 
     int At(int band) const
     {
-        const std::uint64_t numerator = std::uint32_t(band) * magnitude_ + half_;
-        const auto quotient = int((numerator * reciprocal_) >> 32);
-        return (start_ + sign_ * quotient) & 0xFF;
+        const auto quotient = int((float(band) * magnitude_ + offset_) * reciprocal_);
+        return (falling_ ? start_ - quotient : start_ + quotient) & 0xFF;
     }
 
 private:
     int start_;
-    int sign_;
-    std::uint32_t magnitude_;
-    std::uint32_t half_;
-    std::uint64_t reciprocal_;
+    bool falling_;
+    float magnitude_;
+    float offset_;
+    float reciprocal_;
 };
 
 }  // namespace
@@ -60,6 +59,9 @@ void BandColors(TGradientEnds ends, int count, std::span<TColor> colors)
     const TChannelRamp red(GetRValue(ends.Start), GetRValue(ends.End), count);
     const TChannelRamp green(GetGValue(ends.Start), GetGValue(ends.End), count);
     const TChannelRamp blue(GetBValue(ends.Start), GetBValue(ends.End), count);
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = RGB(red.At(int(i)), green.At(int(i)), blue.At(int(i)));
+    // All 256 one-byte band numbers: a fixed trip count, which the compiler vectorises at -O2.
+    std::array<TColor, 256> all;
+    for (int i = 0; i < int(all.size()); ++i)
+        all[std::size_t(i)] = RGB(red.At(i), green.At(i), blue.At(i));
+    std::copy_n(all.begin(), std::min(colors.size(), all.size()), colors.begin());
 }

@@ -1,6 +1,6 @@
 #include "GradPnl.h"
 
-#include "GradientRaster.h"
+#include "GradientPainter.h"
 
 namespace {
 constexpr TColor kDefaultColorFrom = clBlue;
@@ -37,5 +37,5 @@ void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); 
 // The base class hands a clear surface of Width() x Height() device pixels.
 void TGradientPanel::Paint()
 {
-    PaintGradient(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection});
+    painter_.Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection});
 }

@@ -2,6 +2,7 @@
 // The gradient panel: a windowless control painting ColorCount solid bands from ColorFrom to
 // ColorTo in one of sixteen shapes. A property write that changes a value repaints at once.
 
+#include "GradientPainter.h"
 #include "GradientTypes.h"
 #include "GraphicControl.h"
 
@@ -31,4 +32,6 @@ private:
     TColor FColorTo;
     TCountOfColor FCount;
     TDirection FDirection;
+
+    TGradientPainter painter_;  // keeps the shape between colour changes
 };

@@ -63,6 +63,21 @@ TGradientSteps StepsFor(TDirection direction, int width, int height, int count)
     return {MakeAxis(rule.X, width, count), MakeAxis(rule.Y, height, count)};
 }
 
+TShapeFamily FamilyOf(TDirection direction)
+{
+    switch (direction) {
+    case EdgesToCenter:
+    case CenterToEdges:
+    case TopLeft:
+    case BottomLeft:
+    case TopRight:
+    case BottomRight: return TShapeFamily::Frames;
+    case EllipticIn:
+    case EllipticOut: return TShapeFamily::Ellipses;
+    default: return TShapeFamily::Stripes;
+    }
+}
+
 bool StartsWithColorTo(TDirection direction)
 {
     const auto index = std::size_t(direction);

@@ -12,6 +12,10 @@ struct TGradientSteps {
     TStepAxis Y;
 };
 
+// The three kinds of shape the sixteen directions draw.
+enum class TShapeFamily { Stripes, Frames, Ellipses };
+TShapeFamily FamilyOf(TDirection direction);
+
 // The steps the direction uses; a direction above 15 uses none.
 TGradientSteps StepsFor(TDirection direction, int width, int height, int count);
 

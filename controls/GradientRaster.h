@@ -1,8 +1,9 @@
 #pragma once
-// The gradient panel's fast painter: the same pixels as the canvas fills, band after band,
+// The gradient panel's shape painter: the same pixels as the canvas fills, band after band,
 // would leave, but each covered pixel written once with its final colour.
 
 #include "GradientTypes.h"
+#include "RasterSupport.h"
 
 #include <QImage>
 
@@ -10,3 +11,6 @@
 // keep what the image held. Count and direction are taken as raw bytes: a count of 0 paints
 // only the background and closing shapes, a direction above 15 paints nothing.
 void PaintGradient(QImage& image, const TGradient& gradient);
+
+// The same shapes in the given colours: the band map paints them once in colour indices.
+void PaintShapes(QImage& image, TCountOfColor count, TDirection direction, const TPalette& colors);

@@ -1,5 +1,7 @@
-// The fast painter against the canvas-call painter: the same pixels, painted or left alone,
-// for every direction over a table of sizes and counts and a seeded random sweep.
+// The panel's painter against the canvas-call painter: the same pixels, painted or left alone,
+// for every direction over a table of sizes and counts and a seeded random sweep, with every
+// lookup kernel this processor runs, on fresh painters and on painters that keep the shape of
+// their last paint.
 
 #include "GradientOracle.h"
 
@@ -7,6 +9,7 @@
 
 #include <array>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -32,13 +35,38 @@ testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual
     return testing::AssertionSuccess();
 }
 
+const char* KernelName(TLookupKernel kernel)
+{
+    return kernel == TLookupKernel::Portable ? "portable" : "AVX-512 VBMI";
+}
+
+testing::AssertionResult Agree(const QImage& expected, const QImage& actual, TLookupKernel kernel)
+{
+    if (expected == actual)  // the fast path; SamePixels says where they differ
+        return testing::AssertionSuccess();
+    return SamePixels(expected, actual) << " (" << KernelName(kernel) << " kernel)";
+}
+
+// A fresh painter with each kernel.
 testing::AssertionResult PaintersAgree(int w, int h, const TGradient& gradient)
 {
     const QImage expected = GradientByCanvas(w, h, gradient);
-    const QImage actual = GradientByPainter(w, h, gradient);
-    if (expected == actual)  // the fast path; SamePixels says where they differ
-        return testing::AssertionSuccess();
-    return SamePixels(expected, actual);
+    for (const TLookupKernel kernel : AvailableKernels()) {
+        const auto agree = Agree(expected, GradientByPainter(w, h, gradient, kUntouched, kernel), kernel);
+        if (!agree)
+            return agree;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(Equivalence, KernelsAvailableHere)
+{
+    const std::vector<TLookupKernel> kernels = AvailableKernels();
+    ASSERT_FALSE(kernels.empty());
+    EXPECT_EQ(kernels.front(), TLookupKernel::Portable);
+    EXPECT_EQ(kernels.back(), FastestKernel());
+    for (const TLookupKernel kernel : kernels)
+        std::cout << "[ kernel   ] " << KernelName(kernel) << "\n";
 }
 
 TEST(Equivalence, EveryDirectionOnATableOfSizesAndCounts)
@@ -73,7 +101,9 @@ TEST(Equivalence, RawCountZeroAndDirectionsAbove15)
 }
 
 // Sides mostly small, sometimes one long and one short; any count, direction and colours
-// (top byte included); now and then a raw count of 0 or a direction above 15.
+// (top byte included); now and then a raw count of 0 or a direction above 15. One painter per
+// kernel paints every case, and a quarter of the cases keep the last shape with new colours,
+// as a colour click does.
 TEST(Equivalence, SeededRandomSweep)
 {
     std::cout << "[ random   ] seed " << kRandomSeed << ", " << kRandomCases << " cases\n";
@@ -81,19 +111,58 @@ TEST(Equivalence, SeededRandomSweep)
     const auto below = [&](int bound) {
         return int(std::uniform_int_distribution<int>(0, bound - 1)(random));
     };
+    const std::vector<TLookupKernel> kernels = AvailableKernels();
+    std::vector<TGradientPainter> painters(kernels.begin(), kernels.end());
+    int w = 0, h = 0, n = 0, d = 0;
     for (int i = 0; i < kRandomCases; ++i) {
-        int w = below(kRandomLargestSide);
-        int h = below(kRandomLargestSide);
-        if (below(8) == 0)
-            (below(2) == 0 ? w : h) = below(6);
-        const int n = below(16) == 0 ? 0 : 1 + below(255);
-        const int d = below(40) == 0 ? 16 + below(240) : below(kDirectionCount);
+        if (i == 0 || below(4) != 0) {
+            w = below(kRandomLargestSide);
+            h = below(kRandomLargestSide);
+            if (below(8) == 0)
+                (below(2) == 0 ? w : h) = below(6);
+            n = below(16) == 0 ? 0 : 1 + below(255);
+            d = below(40) == 0 ? 16 + below(240) : below(kDirectionCount);
+        }
         const auto from = TColor(std::uint32_t(random()));
         const auto to = below(10) == 0 ? from : TColor(std::uint32_t(random()));
         const TGradient gradient{from, to, TCountOfColor(n), TDirection(d)};
-        ASSERT_TRUE(PaintersAgree(w, h, gradient))
-            << "case " << i << ": " << w << " x " << h << ", " << n << " bands, direction " << d << std::hex
-            << ", from " << from << " to " << to;
+        const QImage expected = GradientByCanvas(w, h, gradient);
+        for (std::size_t k = 0; k < kernels.size(); ++k) {
+            ASSERT_TRUE(Agree(expected, PaintedBy(painters[k], w, h, gradient), kernels[k]))
+                << "case " << i << ": " << w << " x " << h << ", " << n << " bands, direction " << d << std::hex
+                << ", from " << from << " to " << to;
+        }
+    }
+}
+
+// A painter that kept a shape must notice when any part of the shape changes: each row changes
+// one of size, count and direction from the row before, colours staying the same.
+TEST(Equivalence, KeptShapeFollowsEveryChange)
+{
+    struct TStep {
+        int Width, Height, Count, Direction;
+    };
+    constexpr std::array<TStep, 9> kSteps = {{
+        {387, 94, 255, int(EllipticOut)},
+        {387, 94, 255, int(EllipticIn)},   // direction
+        {387, 94, 254, int(EllipticIn)},   // count
+        {386, 94, 254, int(EllipticIn)},   // width
+        {386, 95, 254, int(EllipticIn)},   // height
+        {95, 386, 254, int(EllipticIn)},   // the same number of pixels, turned
+        {95, 386, 254, int(TopLeft)},      // another family
+        {95, 386, 254, 200},               // nothing painted
+        {95, 386, 254, int(TopLeft)},      // and back
+    }};
+    const std::vector<TLookupKernel> kernels = AvailableKernels();
+    for (const TLookupKernel kernel : kernels) {
+        TGradientPainter painter(kernel);
+        for (const TStep& step : kSteps) {
+            const TGradient gradient{kFrom, kTo, TCountOfColor(step.Count), TDirection(step.Direction)};
+            EXPECT_TRUE(Agree(GradientByCanvas(step.Width, step.Height, gradient),
+                              PaintedBy(painter, step.Width, step.Height, gradient), kernel))
+                << step.Width << " x " << step.Height << ", " << step.Count << " bands, direction "
+                << step.Direction;
+        }
     }
 }
 

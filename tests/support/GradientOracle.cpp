@@ -1,7 +1,7 @@
 #include "GradientOracle.h"
 
 #include "GradientGeometry.h"
-#include "GradientRaster.h"
+#include "GradientPainter.h"
 #include "MulDiv.h"
 
 namespace {
@@ -152,9 +152,27 @@ QImage GradientByCanvas(int width, int height, const TGradient& gradient, std::u
     return image;
 }
 
-QImage GradientByPainter(int width, int height, const TGradient& gradient, std::uint32_t background)
+QImage GradientByPainter(int width, int height, const TGradient& gradient, std::uint32_t background,
+                         TLookupKernel kernel)
+{
+    TGradientPainter painter(kernel);
+    return PaintedBy(painter, width, height, gradient, background);
+}
+
+QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient,
+                 std::uint32_t background)
 {
     QImage image = BlankImage(width, height, background);
-    PaintGradient(image, gradient);
+    painter.Paint(image, gradient);
     return image;
+}
+
+std::vector<TLookupKernel> AvailableKernels()
+{
+    std::vector<TLookupKernel> kernels;
+    for (const TLookupKernel kernel : {TLookupKernel::Portable, TLookupKernel::Avx512Vbmi}) {
+        if (KernelAvailable(kernel))
+            kernels.push_back(kernel);
+    }
+    return kernels;
 }

@@ -2,8 +2,12 @@
 // The gradient painted the plain way: every canvas call of every band, one after another, on a
 // control of the given size. The fast painter must leave exactly the same pixels.
 
+#include "BandLookup.h"
 #include "Canvas.h"
+#include "GradientPainter.h"
 #include "GradientTypes.h"
+
+#include <vector>
 
 void PaintGradientByCanvas(TCanvas& canvas, int width, int height, const TGradient& gradient);
 
@@ -13,6 +17,12 @@ inline constexpr std::uint32_t kUntouched = 0x5A3C7E11;
 // A fresh image of that size, every pixel `background`, painted by the canvas calls ...
 QImage GradientByCanvas(int width, int height, const TGradient& gradient,
                         std::uint32_t background = kUntouched);
-// ... or by the fast painter.
+// ... or by the panel's painter, by default with the fastest lookup kernel here.
 QImage GradientByPainter(int width, int height, const TGradient& gradient,
-                         std::uint32_t background = kUntouched);
+                         std::uint32_t background = kUntouched, TLookupKernel kernel = FastestKernel());
+// ... or by a painter that may hold the shape of an earlier paint.
+QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient,
+                 std::uint32_t background = kUntouched);
+
+// The lookup kernels this processor runs, the portable one first.
+std::vector<TLookupKernel> AvailableKernels();

@@ -1,0 +1,38 @@
+#pragma once
+// Which colour each pixel of a gradient takes, as an index into the paint's colours: one byte a
+// pixel. It depends on the size, the count and the direction only, so a change of colours, the
+// panel's everyday repaint, looks the pixels up again without working out the shapes.
+
+#include "BandLookup.h"
+#include "GradientTypes.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// Index i < count is band i, whose first is also the start colour; kClosingIndex is the closing
+// colour, which is also band 254 of 255; kUnpaintedIndex a pixel no fill covers.
+inline constexpr std::uint8_t kClosingIndex = 254;
+
+struct TShapeKey {
+    int Width = 0;
+    int Height = 0;
+    TCountOfColor Count = 0;
+    TDirection Direction = TopToBottom;
+
+    friend bool operator==(const TShapeKey&, const TShapeKey&) = default;
+};
+
+class TBandMap {
+public:
+    // The index of every pixel, row after row, Width a row; worked out anew only when the shape
+    // differs from the last one asked for.
+    std::span<const std::uint8_t> For(const TShapeKey& shape);
+
+private:
+    std::optional<TShapeKey> shape_;
+    std::vector<std::uint8_t> indices_;
+};
+
+// The colours of one paint, by index.
+TColourTable ColourTable(const TGradient& gradient);
