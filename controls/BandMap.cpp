@@ -3,37 +3,19 @@
 #include "GradientGeometry.h"
 #include "GradientRaster.h"
 
-#include <QImage>
 #include <algorithm>
 
 namespace {
 
-// The shape painters paint index + 1, so that the unpainted 0 becomes kUnpaintedIndex when
-// one is taken off.
-TPalette IndexPalette()
+TPalette<std::uint8_t> IndexPalette()
 {
-    TPalette palette;
+    TPalette<std::uint8_t> palette;
     for (std::size_t i = 0; i < palette.Bands.size(); ++i)
-        palette.Bands[i] = std::uint32_t(i + 1);
-    palette.Start = 1;
-    palette.End = kClosingIndex + 1;
+        palette.Bands[i] = std::uint8_t(i);
+    palette.Start = 0;
+    palette.End = kClosingIndex;
+    palette.Unpainted = kUnpaintedIndex;
     return palette;
-}
-
-std::vector<std::uint8_t> PaintIndices(const TShapeKey& shape)
-{
-    QImage scratch(shape.Width, shape.Height, QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(0);
-    static const TPalette indexPalette = IndexPalette();
-    PaintShapes(scratch, shape.Count, shape.Direction, indexPalette);
-
-    std::vector<std::uint8_t> indices(std::size_t(shape.Width) * std::size_t(shape.Height));
-    auto out = indices.begin();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
-        out = std::transform(row, row + shape.Width, out, [](std::uint32_t p) { return std::uint8_t(p - 1); });
-    }
-    return indices;
 }
 
 }  // namespace
@@ -41,7 +23,12 @@ std::vector<std::uint8_t> PaintIndices(const TShapeKey& shape)
 std::span<const std::uint8_t> TBandMap::For(const TShapeKey& shape)
 {
     if (shape_ != shape) {
-        indices_ = PaintIndices(shape);
+        // assign keeps the buffer when the size stays, as it does when only the direction or
+        // the count changes
+        indices_.assign(std::size_t(shape.Width) * std::size_t(shape.Height), kUnpaintedIndex);
+        static const TPalette<std::uint8_t> indexPalette = IndexPalette();
+        PaintShapes(TPixelRows<std::uint8_t>(indices_.data(), shape.Width, shape.Width, shape.Height), shape.Count,
+                    shape.Direction, indexPalette);
         shape_ = shape;
     }
     return indices_;

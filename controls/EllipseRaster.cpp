@@ -13,7 +13,8 @@ struct TEllipseBox {
 
 using TBoxes = std::array<TEllipseBox, kMaxBands>;
 
-TBoxes BandBoxes(const TRasterJob& job)
+template <typename Pixel>
+TBoxes BandBoxes(const TRasterJob<Pixel>& job)
 {
     const int width = job.Pixels.Width();
     const int height = job.Pixels.Height();
@@ -66,7 +67,8 @@ private:
 
 // The innermost span whole, then outward each span's colour on the ring between it and the
 // span inside it.
-void WriteRings(std::uint32_t* row, const TRowSpans& spans, int depth, const std::uint32_t* colors)
+template <typename Pixel>
+void WriteRings(Pixel* row, const TRowSpans& spans, int depth, const Pixel* colors)
 {
     const TRange inner = spans[depth - 1];
     FillPixels(row + inner.Low, inner.High - inner.Low, colors[depth - 1]);
@@ -82,16 +84,17 @@ void WriteRings(std::uint32_t* row, const TRowSpans& spans, int depth, const std
 
 // Rows y and H - 3 - y see every ellipse at the same distance from the common centre, so the
 // lower half copies the upper half.
-void PaintEllipses(const TRasterJob& job)
+template <typename Pixel>
+void PaintEllipses(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.Pixels;
     const TRange background = Clip(FillRange(0, pixels.Width()), pixels.Width());
     const TRange rows = Clip(FillRange(0, pixels.Height()), pixels.Height());
     if (background.Empty())
         return;
 
     // The background first, then the bands, matching the spans.
-    std::array<std::uint32_t, kMaxBands + 1> colors{job.Colors.Start};
+    std::array<Pixel, kMaxBands + 1> colors{job.Colors.Start};
     std::copy_n(job.Colors.Bands.begin(), job.Count, colors.begin() + 1);
     const TBoxes boxes = BandBoxes(job);
     TRowSpans spans(boxes, job.Count, background);
@@ -105,3 +108,6 @@ void PaintEllipses(const TRasterJob& job)
         WriteRings(pixels.Row(y), spans, spans.Collect(y, pixels.Width()), colors.data());
     }
 }
+
+template void PaintEllipses(const TRasterJob<std::uint8_t>&);
+template void PaintEllipses(const TRasterJob<std::uint32_t>&);

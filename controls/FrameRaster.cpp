@@ -83,9 +83,10 @@ std::vector<T> Rings(const TBandRanges& ranges, int size, T none, Value value)
 // A pixel lies in band i's rectangle when both its column and its row do, so its colour is that
 // of the smaller of its column's and its row's owner. A row owned by band m is therefore band
 // m's colour across band m's columns and, outside them, the row of column owners.
-void PaintFrames(const TRasterJob& job)
+template <typename Pixel>
+void PaintFrames(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.Pixels;
     const TFrameRule rule = RuleFor(job.Direction);
     const TBandRanges columns = BandRanges(job.X, job.Count, pixels.Width(), rule.XLead, rule.XTrail);
     const TBandRanges rows = BandRanges(job.Y, job.Count, pixels.Height(), rule.YLead, rule.YTrail);
@@ -93,7 +94,7 @@ void PaintFrames(const TRasterJob& job)
         return;
 
     const auto bandColor = [&](int i) { return job.Colors.Bands[std::size_t(i)]; };
-    const auto outside = Rings<std::uint32_t>(columns, pixels.Width(), kUnpainted, bandColor);
+    const auto outside = Rings<Pixel>(columns, pixels.Width(), job.Colors.Unpainted, bandColor);
     const auto rowOwners = Rings<int>(rows, pixels.Height(), -1, [](int i) { return i; });
     const TRange outer = columns[0];
     for (int y = 0; y < pixels.Height(); ++y) {
@@ -106,3 +107,6 @@ void PaintFrames(const TRasterJob& job)
         pixels.Copy(y, {inner.High, outer.High}, outside.data());
     }
 }
+
+template void PaintFrames(const TRasterJob<std::uint8_t>&);
+template void PaintFrames(const TRasterJob<std::uint32_t>&);

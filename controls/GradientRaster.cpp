@@ -4,22 +4,24 @@
 
 void PaintGradient(QImage& image, const TGradient& gradient)
 {
-    if (std::size_t(gradient.Direction) < kDirectionCount)
-        PaintShapes(image, gradient.Count, gradient.Direction, MakePalette(gradient));
+    if (std::size_t(gradient.Direction) < kDirectionCount && !image.isNull())
+        PaintShapes(ImageRows(image), gradient.Count, gradient.Direction, MakePalette(gradient));
 }
 
-void PaintShapes(QImage& image, TCountOfColor count, TDirection direction, const TPalette& colors)
+template <typename Pixel>
+void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirection direction,
+                 const TPalette<Pixel>& palette)
 {
-    if (std::size_t(direction) >= kDirectionCount || image.isNull())
+    if (std::size_t(direction) >= kDirectionCount)
         return;
-    const TGradientSteps steps = StepsFor(direction, image.width(), image.height(), count);
-    const TRasterJob job{
-        .Pixels = TPixelRows(image),
+    const TGradientSteps steps = StepsFor(direction, pixels.Width(), pixels.Height(), count);
+    const TRasterJob<Pixel> job{
+        .Pixels = pixels,
         .Count = count,
         .Direction = direction,
         .X = TAxisPositions(steps.X, count),
         .Y = TAxisPositions(steps.Y, count),
-        .Colors = colors,
+        .Colors = palette,
     };
     switch (FamilyOf(direction)) {
     case TShapeFamily::Stripes: PaintStripes(job); break;
@@ -27,3 +29,8 @@ void PaintShapes(QImage& image, TCountOfColor count, TDirection direction, const
     case TShapeFamily::Ellipses: PaintEllipses(job); break;
     }
 }
+
+template void PaintShapes(const TPixelRows<std::uint8_t>&, TCountOfColor, TDirection,
+                          const TPalette<std::uint8_t>&);
+template void PaintShapes(const TPixelRows<std::uint32_t>&, TCountOfColor, TDirection,
+                          const TPalette<std::uint32_t>&);

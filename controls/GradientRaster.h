@@ -12,5 +12,7 @@
 // only the background and closing shapes, a direction above 15 paints nothing.
 void PaintGradient(QImage& image, const TGradient& gradient);
 
-// The same shapes in the given colours: the band map paints them once in colour indices.
-void PaintShapes(QImage& image, TCountOfColor count, TDirection direction, const TPalette& colors);
+// The same shapes with the palette's values: colours, or the band map's colour indices.
+template <typename Pixel>
+void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirection direction,
+                 const TPalette<Pixel>& palette);

@@ -2,20 +2,19 @@
 
 #include <cassert>
 
-TPixelRows::TPixelRows(QImage& image)
-    : width_(image.width()), height_(image.height())
+TPixelRows<std::uint32_t> ImageRows(QImage& image)
 {
     assert(image.isNull() || image.depth() == 32);
     if (image.isNull())
-        return;
-    bits_ = reinterpret_cast<std::uint32_t*>(image.bits());
-    stride_ = image.bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t));
+        return {nullptr, 0, 0, 0};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t)),
+            image.width(), image.height()};
 }
 
-TPalette MakePalette(const TGradient& gradient)
+TPalette<std::uint32_t> MakePalette(const TGradient& gradient)
 {
     const TGradientEnds ends = EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo);
-    TPalette palette;
+    TPalette<std::uint32_t> palette;
     palette.Start = ToPixel(ends.Start);
     palette.End = ToPixel(ends.End);
     std::array<TColor, kMaxBands> colors;

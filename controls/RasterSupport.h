@@ -1,6 +1,7 @@
 #pragma once
-// Building blocks of the fast gradient painter: the canvas's fill rule on one axis, rows of
-// 32-bit pixels, the band colours as pixels and the step positions of one paint.
+// Building blocks of the shape painters: the canvas's fill rule on one axis, rows of pixels,
+// the colours of one paint and its step positions. A pixel is either a 32-bit colour or, for
+// the band map, a one-byte colour index.
 
 #include "GradientGeometry.h"
 
@@ -30,6 +31,12 @@ inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel)
         first[i] = pixel;
 }
 
+inline void FillPixels(std::uint8_t* first, int count, std::uint8_t index)
+{
+    if (count > 0)
+        std::memset(first, index, std::size_t(count));
+}
+
 // Pixels Low <= c < High along one axis. No member initialisers: the painters keep arrays of
 // 255 of them and fill only what they use.
 struct TRange {
@@ -49,44 +56,51 @@ inline TRange Clip(TRange r, int size)
     return clipped.Empty() ? TRange{} : clipped;
 }
 
-// The rows of a 32-bit image, written in place.
+// Rows of pixels, written in place.
+template <typename Pixel>
 class TPixelRows {
 public:
-    explicit TPixelRows(QImage& image);
+    TPixelRows(Pixel* bits, std::ptrdiff_t stride, int width, int height)
+        : bits_(bits), stride_(stride), width_(width), height_(height)
+    {}
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    std::uint32_t* Row(int y) const { return bits_ + std::ptrdiff_t(y) * stride_; }
+    Pixel* Row(int y) const { return bits_ + std::ptrdiff_t(y) * stride_; }
 
-    void Fill(int y, TRange columns, std::uint32_t pixel) const
+    void Fill(int y, TRange columns, Pixel pixel) const
     {
         FillPixels(Row(y) + columns.Low, columns.High - columns.Low, pixel);
     }
     // Copies the columns of a row-sized line of pixels into row y.
-    void Copy(int y, TRange columns, const std::uint32_t* line) const
+    void Copy(int y, TRange columns, const Pixel* line) const
     {
         if (columns.Empty())
             return;  // spares a library call for the frames' many empty sides
-        std::memcpy(Row(y) + columns.Low, line + columns.Low,
-                    std::size_t(columns.High - columns.Low) * sizeof(std::uint32_t));
+        std::memcpy(Row(y) + columns.Low, line + columns.Low, std::size_t(columns.High - columns.Low) * sizeof(Pixel));
     }
 
 private:
-    std::uint32_t* bits_ = nullptr;
-    std::ptrdiff_t stride_ = 0;  // in pixels
-    int width_ = 0;
-    int height_ = 0;
+    Pixel* bits_;
+    std::ptrdiff_t stride_;  // in pixels
+    int width_;
+    int height_;
 };
 
-// Every colour of one paint as an opaque pixel, so no pixel is 0: 0 marks "not painted".
+// The rows of a 32-bit image.
+TPixelRows<std::uint32_t> ImageRows(QImage& image);
+
+// Every value one paint writes, and one it never writes, which marks "not painted".
+template <typename Pixel>
 struct TPalette {
-    std::array<std::uint32_t, kMaxBands> Bands;  // the first Count are set
-    std::uint32_t Start = 0;
-    std::uint32_t End = 0;
+    std::array<Pixel, kMaxBands> Bands;  // the first Count are set
+    Pixel Start = 0;
+    Pixel End = 0;
+    Pixel Unpainted = 0;
 };
-inline constexpr std::uint32_t kUnpainted = 0;
 
-TPalette MakePalette(const TGradient& gradient);
+// The colours as opaque pixels, so that 0 marks "not painted".
+TPalette<std::uint32_t> MakePalette(const TGradient& gradient);
 
 // x(k) of one axis for k = -1 .. count + 1, from one incremental pass.
 class TAxisPositions {
@@ -103,11 +117,12 @@ private:
 };
 
 // Everything a shape painter needs for one paint.
+template <typename Pixel>
 struct TRasterJob {
-    TPixelRows Pixels;
+    TPixelRows<Pixel> Pixels;
     int Count;
     TDirection Direction;
     TAxisPositions X;
     TAxisPositions Y;
-    TPalette Colors;
+    TPalette<Pixel> Colors;
 };

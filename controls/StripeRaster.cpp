@@ -22,10 +22,11 @@ bool StripesAreMirrored(TDirection direction)
 
 // The final colour of each row (or column) along the step axis: the bands, their mirror
 // halves and the closing fills, in painting order, the last one winning.
-std::vector<std::uint32_t> StripeLine(const TRasterJob& job, const TAxisPositions& p, int length)
+template <typename Pixel>
+std::vector<Pixel> StripeLine(const TRasterJob<Pixel>& job, const TAxisPositions& p, int length)
 {
-    std::vector<std::uint32_t> line(std::size_t(length), kUnpainted);
-    const auto paint = [&](int a, int b, std::uint32_t pixel) {
+    std::vector<Pixel> line(std::size_t(length), job.Colors.Unpainted);
+    const auto paint = [&](int a, int b, Pixel pixel) {
         const TRange r = Clip(FillRange(a, b), length);
         std::fill(line.begin() + r.Low, line.begin() + r.High, pixel);
     };
@@ -47,29 +48,31 @@ std::vector<std::uint32_t> StripeLine(const TRasterJob& job, const TAxisPosition
 }
 
 // Horizontal bands: each painted row is one colour across every band's columns.
-void PaintRows(const TRasterJob& job)
+template <typename Pixel>
+void PaintRows(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.Pixels;
     const TRange columns = Clip(FillRange(0, pixels.Width()), pixels.Width());
     if (columns.Empty())
         return;
-    const std::vector<std::uint32_t> line = StripeLine(job, job.Y, pixels.Height());
+    const std::vector<Pixel> line = StripeLine(job, job.Y, pixels.Height());
     for (int y = 0; y < pixels.Height(); ++y) {
-        if (line[std::size_t(y)] != kUnpainted)
+        if (line[std::size_t(y)] != job.Colors.Unpainted)
             pixels.Fill(y, columns, line[std::size_t(y)]);
     }
 }
 
 // The painted stretches of a line, so that unpainted columns keep what the image held.
-std::vector<TRange> PaintedRuns(const std::vector<std::uint32_t>& line)
+template <typename Pixel>
+std::vector<TRange> PaintedRuns(const std::vector<Pixel>& line, Pixel unpainted)
 {
     std::vector<TRange> runs;
     const int length = int(line.size());
     for (int x = 0; x < length;) {
-        while (x < length && line[std::size_t(x)] == kUnpainted)
+        while (x < length && line[std::size_t(x)] == unpainted)
             ++x;
         const int start = x;
-        while (x < length && line[std::size_t(x)] != kUnpainted)
+        while (x < length && line[std::size_t(x)] != unpainted)
             ++x;
         if (start < x)
             runs.push_back({start, x});
@@ -78,12 +81,13 @@ std::vector<TRange> PaintedRuns(const std::vector<std::uint32_t>& line)
 }
 
 // Vertical bands: every painted row is the same row of colours.
-void PaintColumns(const TRasterJob& job)
+template <typename Pixel>
+void PaintColumns(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.Pixels;
     const TRange rows = Clip(FillRange(0, pixels.Height()), pixels.Height());
-    const std::vector<std::uint32_t> line = StripeLine(job, job.X, pixels.Width());
-    const std::vector<TRange> runs = PaintedRuns(line);
+    const std::vector<Pixel> line = StripeLine(job, job.X, pixels.Width());
+    const std::vector<TRange> runs = PaintedRuns(line, job.Colors.Unpainted);
     for (int y = rows.Low; y < rows.High; ++y) {
         for (const TRange run : runs)
             pixels.Copy(y, run, line.data());
@@ -92,10 +96,14 @@ void PaintColumns(const TRasterJob& job)
 
 }  // namespace
 
-void PaintStripes(const TRasterJob& job)
+template <typename Pixel>
+void PaintStripes(const TRasterJob<Pixel>& job)
 {
     if (StripesAreRows(job.Direction))
         PaintRows(job);
     else
         PaintColumns(job);
 }
+
+template void PaintStripes(const TRasterJob<std::uint8_t>&);
+template void PaintStripes(const TRasterJob<std::uint32_t>&);
