@@ -114,6 +114,7 @@ __attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
 void ClearUpperVectorHalves()
 {
 #ifdef PALVENDA_X86_KERNELS
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx"))
         ZeroUpper();
 #endif
@@ -125,6 +126,7 @@ bool KernelAvailable(TLookupKernel kernel)
     case TLookupKernel::Portable: return true;
     case TLookupKernel::Avx512Vbmi:
 #ifdef PALVENDA_X86_KERNELS
+        __builtin_cpu_init();  // in case this runs before the library's own initialiser
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
                __builtin_cpu_supports("avx512vbmi");
 #else
