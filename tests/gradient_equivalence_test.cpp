@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
@@ -131,6 +132,32 @@ TEST(Equivalence, SeededRandomSweep)
             ASSERT_TRUE(Agree(expected, PaintedBy(painters[k], w, h, gradient), kernels[k]))
                 << "case " << i << ": " << w << " x " << h << ", " << n << " bands, direction " << d << std::hex
                 << ", from " << from << " to " << to;
+        }
+    }
+}
+
+// An image whose rows have a gap after them (an image over someone else's buffer): every row is
+// painted like the oracle's and the gaps keep what they held.
+TEST(Equivalence, RowsWithGapsBetweenThem)
+{
+    constexpr int kWidth = 61, kHeight = 23, kGap = 5;
+    constexpr std::uint32_t kGapMarker = 0x12345678;
+    for (const TLookupKernel kernel : AvailableKernels()) {
+        for (int d = 0; d < kDirectionCount; ++d) {
+            const TGradient gradient{kFrom, kTo, 40, TDirection(d)};
+            std::vector<std::uint32_t> buffer(std::size_t((kWidth + kGap) * kHeight), kGapMarker);
+            for (int y = 0; y < kHeight; ++y)
+                std::fill_n(buffer.begin() + y * (kWidth + kGap), kWidth, kUntouched);
+            QImage image(reinterpret_cast<uchar*>(buffer.data()), kWidth, kHeight,
+                         (kWidth + kGap) * int(sizeof(std::uint32_t)), QImage::Format_ARGB32_Premultiplied);
+            TGradientPainter painter(kernel);
+            painter.Paint(image, gradient);
+            EXPECT_TRUE(Agree(GradientByCanvas(kWidth, kHeight, gradient), image, kernel)) << "direction " << d;
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = kWidth; x < kWidth + kGap; ++x)
+                    ASSERT_EQ(buffer[std::size_t(y * (kWidth + kGap) + x)], kGapMarker)
+                        << "gap after row " << y << ", direction " << d << ", " << KernelName(kernel) << " kernel";
+            }
         }
     }
 }
