@@ -33,8 +33,12 @@ inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel)
 
 inline void FillPixels(std::uint8_t* first, int count, std::uint8_t index)
 {
-    if (count > 0)
+    if (count >= kShortRun) {
         std::memset(first, index, std::size_t(count));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        first[i] = index;
 }
 
 // Pixels Low <= c < High along one axis. No member initialisers: the painters keep arrays of
