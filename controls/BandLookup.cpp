@@ -114,8 +114,11 @@ __attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
 void ClearUpperVectorHalves()
 {
 #ifdef PALVENDA_X86_KERNELS
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx"))
+    static const bool hasAvx = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    if (hasAvx)
         ZeroUpper();
 #endif
 }
