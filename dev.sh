@@ -14,7 +14,8 @@ CMAKE_ARGS=${CMAKE_ARGS:-}
 PACKAGES=(
   cmake ninja-build g++                 # build
   qt6-base-dev                          # Qt 6 Widgets, with its xcb and offscreen platforms
-  fonts-liberation fonts-dejavu-core    # Times New Roman-compatible serif, a sans for Tahoma
+  fonts-liberation fonts-dejavu-core    # Times New Roman-compatible serif, a sans where Tahoma is missing
+  fonts-wine                            # a Tahoma: the widths the self-sizing captions of the layout assume
   libgtest-dev                          # unit tests
   libbenchmark-dev                      # benchmarks
   xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display

@@ -3,39 +3,11 @@
 #include "AppIcon.h"
 #include "Application.h"
 #include "ProgUnit.h"
-
-#include <QApplication>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-// Without a display Qt would abort with a long message; one sentence and exit code 1 instead.
-bool DisplayAvailable()
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-}  // namespace
+#include "Toolkit.h"
 
 int main(int argc, char** argv)
 {
-    if (!DisplayAvailable()) {
-        std::fputs("palvenda: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n",
-                   stderr);
-        return 1;
-    }
-    QApplication qt(argc, argv);
+    const auto toolkit = StartToolkit(argc > 0 ? argv[0] : "palvenda");
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Palvenda"));

@@ -6,6 +6,8 @@
 #include "StoredLayout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 
 TMyForm* MyForm = nullptr;
 
@@ -14,10 +16,21 @@ namespace {
 constexpr QSize kClientSize{414, 491};
 constexpr TSizeConstraints kConstraints{.MinHeight = 507, .MaxWidth = 430, .MaxHeight = 530};
 
+// Debian's fonts-wine ships a Tahoma in a folder of its own, outside fontconfig's.
+void AddTahomaOfWine()
+{
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
 QFont WindowFont()
 {
-    // Tahoma where installed; otherwise a sans serif of about its width (DejaVu Sans is wider
-    // and would push the captions into each other).
+    // Tahoma, whose widths the layout's self-sizing captions assume; otherwise Liberation Sans,
+    // the installed sans that comes closest (DejaVu Sans is wider and would push the captions
+    // into each other).
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        AddTahomaOfWine();
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);

@@ -141,7 +141,7 @@ struct Apply {
         c.SetAlignment(row.props.alignment);
         c.SetAutoSize(row.props.autoSize);
         c.SetCaption(row.caption ? Text(row.caption) : HomeUrlCaption());
-        c.OnClick = Notify();
+        c.SetOnClick(Notify());
     }
     void operator()(TGradientPanel& c) const
     {

@@ -1,5 +1,9 @@
 #include "ComboBox.h"
 
+#include "TypedText.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -21,6 +25,20 @@ void TComboBox::SetItemIndex(int index)
     lastText_ = currentText();
 }
 
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    typing_ = InsertsText(*event);
+    QComboBox::keyPressEvent(event);
+    typing_ = false;
+}
+
+void TComboBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    typing_ = !event->commitString().isEmpty();
+    QComboBox::inputMethodEvent(event);
+    typing_ = false;
+}
+
 void TComboBox::UserChose(int index)
 {
     itemIndex_ = index;
@@ -30,9 +48,11 @@ void TComboBox::UserChose(int index)
 
 void TComboBox::UserEdited(const QString& text)
 {
-    // Typing at the end completes to the first item that starts with the text; deleting
-    // does not complete, so backspace can take a completion away again.
-    const bool typedAtEnd = text.size() > lastText_.size() && lineEdit()->cursorPosition() == text.size();
+    // Typing at the end completes to the first item that starts with the text, also when the
+    // typed character replaced a selection; deleting does not complete, so backspace can take a
+    // completion away again. A paste that lengthens the text counts as typing.
+    const bool typed = typing_ || text.size() > lastText_.size();
+    const bool typedAtEnd = typed && lineEdit()->cursorPosition() == text.size();
     const int match = typedAtEnd ? FirstItemStartingWith(text) : ItemEqualTo(text);
     if (match >= 0) {
         const QSignalBlocker block(this);

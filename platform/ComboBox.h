@@ -19,6 +19,12 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    // Note whether the edit that follows a key or an input method commit is typing, so that
+    // typing over a selection completes and a deletion does not.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
     void UserChose(int index);
     void UserEdited(const QString& text);
@@ -27,4 +33,5 @@ private:
 
     int itemIndex_ = -1;
     QString lastText_;
+    bool typing_ = false;
 };

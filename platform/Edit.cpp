@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include "TypedText.h"
+
 #include <QKeyEvent>
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner)
@@ -25,10 +27,10 @@ QString TEdit::FilterTyped(const QString& typed)
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Shortcuts (Ctrl+V, Ctrl+A...) are commands, not typed characters.
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Shortcuts (Ctrl+V, Ctrl+A...) and editing keys (Delete, the cursor keys) are commands,
+    // not typed characters: they never reach the key-press handler.
     const QString typed = event->text();
-    if (shortcut || typed.isEmpty()) {
+    if (!IsTypedText(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

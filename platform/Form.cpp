@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -42,6 +43,17 @@ bool IsStrictAncestor(const QObject* ancestor, const QObject* child)
     return false;
 }
 
+// The window whose keys a form previews. A list's drop-down is a window of its own, but the list
+// keeps the focus while it is down, so its keys are the list's window's keys.
+const QWidget* KeyWindow(const QWidget& receiver)
+{
+    const QWidget* window = receiver.window();
+    const QWidget* owner = window->parentWidget();
+    if (window->windowType() == Qt::Popup && qobject_cast<const QComboBox*>(owner))
+        return owner->window();
+    return window;
+}
+
 }  // namespace
 
 TForm::TForm() { qApp->installEventFilter(this); }
@@ -53,6 +65,13 @@ void TForm::SetColor(TColor color)
     // child, and Qt 6.4's Fusion style then caches their pixmaps under new keys that are never
     // dropped, some 8 KB more on every switch of the colour scheme.
     update();
+}
+
+void TForm::Close()
+{
+    for (QComboBox* list : findChildren<QComboBox*>())
+        list->hidePopup();
+    close();
 }
 
 void TForm::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), ColorToQColor(color_)); }
@@ -75,7 +94,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 bool TForm::PreviewKey(QObject* receiver, QKeyEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget->window() != this)
+    if (!widget || KeyWindow(*widget) != this)
         return false;
     const bool propagating = event == lastKey_ && IsStrictAncestor(receiver, lastKeyReceiver_);
     lastKey_ = event;
@@ -102,8 +121,10 @@ void TForm::CentreOnDesktop()
         return;
     // The rectangle spanning all monitors, not just the one the window starts on.
     const QRect desktop = screen->virtualGeometry();
-    const QRect frame = frameGeometry();
-    QPoint topLeft = desktop.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    const QSize frame = frameGeometry().size();
+    // Whole free space halved, not centre minus half size: QRect's centre rounds down by one.
+    QPoint topLeft = desktop.topLeft() + QPoint((desktop.width() - frame.width()) / 2,
+                                                (desktop.height() - frame.height()) / 2);
     topLeft.setX(std::max(topLeft.x(), desktop.left()));
     topLeft.setY(std::max(topLeft.y(), desktop.top()));
     move(topLeft);

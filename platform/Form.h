@@ -38,7 +38,8 @@ public:
 
     // Runs the creation handler; the application calls it once the form's reference is stored.
     void DoCreate() { Fire(OnCreate, this); }
-    void Close() { close(); }
+    // Closes the window as its close box does; a dropped-down list goes with it.
+    void Close();
 
     TNotifyEvent OnCreate;
     TKeyEvent OnKeyDown;

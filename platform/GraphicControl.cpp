@@ -2,6 +2,7 @@
 
 #include "MulDiv.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -13,8 +14,31 @@ int DeviceDpi(const QWidget& w) { return int(std::lround(kLayoutDpi * w.devicePi
 
 TGraphicControl::TGraphicControl(QWidget* owner) : QWidget(owner) {}
 
-int TGraphicControl::Width() const { return MulDiv(width(), DeviceDpi(*this), kLayoutDpi); }
-int TGraphicControl::Height() const { return MulDiv(height(), DeviceDpi(*this), kLayoutDpi); }
+int TGraphicControl::Width() const { return MulDiv(LayoutSize().width(), DeviceDpi(*this), kLayoutDpi); }
+int TGraphicControl::Height() const { return MulDiv(LayoutSize().height(), DeviceDpi(*this), kLayoutDpi); }
+
+void TGraphicControl::resizeEvent(QResizeEvent*) { CoverDevicePixels(); }
+
+bool TGraphicControl::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        CoverDevicePixels();
+    return QWidget::event(event);
+}
+
+void TGraphicControl::CoverDevicePixels()
+{
+    // ceil(device / ratio) logical pixels span at least that many device pixels wherever the
+    // widget starts, since rounding both edges loses less than one pixel.
+    const QSize layout = LayoutSize();
+    const qreal ratio = devicePixelRatioF();
+    const QSize cover = QSize(int(std::ceil(Width() / ratio - 1e-9)), int(std::ceil(Height() / ratio - 1e-9)))
+                            .expandedTo(layout);
+    layoutSize_ = layout;
+    coverSize_ = cover == layout ? QSize() : cover;
+    if (cover != size())
+        resize(cover);
+}
 
 void TGraphicControl::Invalidate()
 {

@@ -30,11 +30,21 @@ protected:
     virtual void Paint() = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // At fractional scales the toolkit places a widget on whole device pixels by its logical
+    // edges, which can leave the last computed column or row off screen; the widget is then
+    // made just large enough to show them all.
+    void CoverDevicePixels();
+    QSize LayoutSize() const { return size() == coverSize_ ? layoutSize_ : size(); }
+
     void Render();
     bool SurfaceMatchesSize() const;
 
+    QSize layoutSize_;  // the logical size as set, while the widget is a little larger...
+    QSize coverSize_;   // ...at this size
     QImage surface_;
     TCanvas* canvas_ = nullptr;
     bool stale_ = true;

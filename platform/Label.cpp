@@ -7,6 +7,13 @@ TLabel::TLabel(QWidget* owner) : QLabel(owner)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setWordWrap(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TLabel::SetOnClick(TNotifyEvent handler)
+{
+    onClick_ = std::move(handler);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !onClick_);
 }
 
 void TLabel::SetCaption(const QString& caption)
@@ -44,5 +51,5 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Fire(OnClick, this);
+        Fire(onClick_, this);
 }

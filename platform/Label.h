@@ -27,7 +27,9 @@ public:
     // On: the box follows the caption. Off: the box stays and clips the text.
     void SetAutoSize(bool on);
 
-    TNotifyEvent OnClick;
+    // A label without a click handler is transparent to the mouse, so that a caption wider than
+    // its stored box never takes the clicks of the control beside it.
+    void SetOnClick(TNotifyEvent handler);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +37,7 @@ protected:
 private:
     void FitToCaption();
 
+    TNotifyEvent onClick_;
     TColor fontColor_ = clWindowText;
     TColor color_ = clWhite;
     bool autoSize_ = true;

@@ -35,7 +35,9 @@ void TShape::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
     painter.setPen(QPen(ColorToQColor(penColor_), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(ColorToQColor(brushColor_));
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Straight edges on whole device pixels need the half-pixel placement of antialiased
+    // drawing; the corner arcs are drawn aliased, without blended pixels.
+    painter.setRenderHint(QPainter::Antialiasing, shape_ != stRoundRect);
     if (shape_ == stRoundRect) {
         // Corners are arcs of an ellipse a quarter of the shorter side across.
         const qreal radius = std::min(width(), height()) / 4 / 2.0;

@@ -26,7 +26,7 @@ long_lines=$(field Description | awk 'length > 80')
 
 # Package names only, without version constraints or alternatives' bars.
 depends=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-wine fonts-liberation; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
 

@@ -1,0 +1,78 @@
+#include "Toolkit.h"
+
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "palvenda: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
+constexpr const char* kDisplayUnreachable = "palvenda: the display could not be opened.\n";
+
+[[noreturn]] void Refuse(const char* sentence)
+{
+    std::fputs(sentence, stderr);
+    std::fflush(stderr);
+    // _Exit: the toolkit is half started, so none of its clean-up may run.
+    std::_Exit(1);
+}
+
+bool Set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool DisplayNamed()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+// The toolkit's messages while it starts, held back: when the display cannot be opened it
+// writes several lines and aborts; then only our sentence is shown.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg)
+        Refuse(kDisplayUnreachable);
+    held.push_back({type, context.category ? context.category : "", text});
+}
+
+void ReleaseHeldMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
+        qt_message_output(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartToolkit(const char* programPath)
+{
+    if (!DisplayNamed())
+        Refuse(kNoDisplay);
+    // The toolkit would read its own options (-reverse, -qwindowtitle...) from a longer list.
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(programPath), nullptr};
+    previousHandler = qInstallMessageHandler(HoldWhileStarting);
+    auto toolkit = std::make_unique<QApplication>(argc, argv);
+    ReleaseHeldMessages();
+    return toolkit;
+}
