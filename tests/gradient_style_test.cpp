@@ -25,8 +25,8 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "panel pixels differ from direction " << int(direction);
     }
-    void Up() { QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton); }
-    void Down() { QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton); }
+    void Up() { Click(form->UpDown1->UpButton()); }
+    void Down() { Click(form->UpDown1->DownButton()); }
 };
 
 TEST_F(GradientStyle, ArrowsStepThroughTheShapesAndStopAtBothEnds)

@@ -18,8 +18,8 @@ palvenda_add_test(main_colours_test main_colours_test.cpp)
 palvenda_add_test(scheme_help_link_test scheme_help_link_test.cpp)
 target_compile_definitions(scheme_help_link_test PRIVATE PALVENDA_HOME_URL="${PALVENDA_HOME_URL}")
 
-# Configure refuses a web address that is not http(s).
-foreach(bad "ftp://palvenda.nl" "file:///etc/passwd" "javascript:alert(1)" "https://palvenda.nl;rm -rf" "")
+# Configure refuses a web address that is not https, plain http included.
+foreach(bad "http://www.palvenda.nl" "ftp://palvenda.nl" "file:///etc/passwd" "javascript:alert(1)" "https://palvenda.nl;rm -rf" "")
   string(MAKE_C_IDENTIFIER "${bad}" id)
   add_test(NAME home_url_refused_${id}
            COMMAND ${CMAKE_COMMAND} "-DPALVENDA_HOME_URL=${bad}" -P ${PROJECT_SOURCE_DIR}/cmake/CheckHomeUrl.cmake)
@@ -29,3 +29,4 @@ add_test(NAME home_url_accepted
          COMMAND ${CMAKE_COMMAND} "-DPALVENDA_HOME_URL=https://www.palvenda.nl/potloden" -P ${PROJECT_SOURCE_DIR}/cmake/CheckHomeUrl.cmake)
 palvenda_add_test(gradient_style_test gradient_style_test.cpp)
 palvenda_add_test(accessibility_test accessibility_test.cpp)
+palvenda_add_test(input_test input_test.cpp)

@@ -13,9 +13,10 @@ Event ClickGradientStyle(SoakContext& soak);
 // "?" with its modal box, and the web label.
 Event ClickHelp(SoakContext& soak);
 Event ClickLink(SoakContext& soak);
-// The pencil lists, by mouse in the dropped-down list and by the keyboard.
+// The pencil lists, by mouse in the dropped-down list, by the keyboard and by the wheel.
 Event ChooseByMouse(SoakContext& soak);
 Event ChooseByKeyboard(SoakContext& soak);
+Event WheelOverList(SoakContext& soak);
 // Typed keys and pasted texts, into the lists and the number fields.
 Event TypeKeys(SoakContext& soak);
 Event PasteText(SoakContext& soak);

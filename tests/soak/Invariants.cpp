@@ -58,6 +58,18 @@ void ListsShowTheirItem(const TMyForm& form, Findings& findings)
     }
 }
 
+// Whatever moved a side or a list, the two agree: the list reports the side's index.
+void ListsFollowTheirSide(const TMyForm& form, Findings& findings)
+{
+    for (TSide side : {TSide::Left, TSide::Right}) {
+        const int item = ListOf(form, side)->ItemIndex();
+        const int index = IndexOf(form, side);
+        Expect(item == index, findings,
+               std::string(SideName(side)) + " list reports item " + std::to_string(item) + " but the side's index is " +
+                   std::to_string(index));
+    }
+}
+
 void NumberFieldsShort(const TMyForm& form, Findings& findings)
 {
     for (TSide side : {TSide::Left, TSide::Right}) {
@@ -134,7 +146,7 @@ void WindowOpen(const TMyForm& form, Findings& findings)
 }
 
 constexpr Invariant kInvariants[] = {
-    IndicesInRange,        Label1Caption,  SidesShowOneEntry, ListsShowTheirItem,    NumberFieldsShort,
+    IndicesInRange,        Label1Caption,  SidesShowOneEntry, ListsShowTheirItem, ListsFollowTheirSide,    NumberFieldsShort,
     GradientFollowsUpDown, ToneRowIsARow,  SchemeFollowsFlag, SizeWithinConstraints, WindowOpen,
 };
 

@@ -5,7 +5,9 @@
 #include "Events.h"
 #include "Watchers.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <array>
 
 namespace {
@@ -85,4 +87,28 @@ Event ChooseByKeyboard(SoakContext& soak)
         keys += std::string(" ") + key.name;
     }
     return {std::string("keys") + keys + " in the " + SideName(side) + " list", {}};
+}
+
+Event WheelOverList(SoakContext& soak)
+{
+    TMyForm& form = soak.form;
+    const TSide side = AnySide(soak.rng);
+    TComboBox* list = ListOf(form, side);
+    const bool down = OneIn(soak.rng, 2);
+    const int before = list->ItemIndex();
+    // One notch of the wheel over the list's middle, as the mouse sends it.
+    const QPointF at = QRectF(list->rect()).center();
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    return {std::string("wheel ") + (down ? "down" : "up") + " over the " + SideName(side) + " list",
+            [&form, side, down, before](Findings& findings) {
+                // From a pencil the wheel moves one item, never onto the header; the side follows.
+                if (before < 1 || (down && before == 120) || (!down && before == 1))
+                    return;
+                const int expected = before + (down ? 1 : -1);
+                Expect(IndexOf(form, side) == expected, findings,
+                       std::string("after the wheel over the ") + SideName(side) + " list from item " +
+                           std::to_string(before) + ": side index " + std::to_string(IndexOf(form, side)));
+            }};
 }

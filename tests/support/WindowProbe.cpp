@@ -58,7 +58,19 @@ std::ostream& operator<<(std::ostream& out, const WindowState& s)
                << s.toneNames[2].toStdString() << "' '" << s.toneCaption.toStdString() << "'";
 }
 
-void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+void Click(QWidget* control) { ClickAt(control, control->rect().center()); }
+
+void ClickAt(QWidget* control, QPoint point)
+{
+    // Found by position in the window, as a user's click finds its control: whatever covers
+    // the point takes the click.
+    QWidget* window = control->window();
+    const QPoint inWindow = control->mapTo(window, point);
+    QWidget* target = window->childAt(inWindow);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
+}
 
 void ChooseWithMouse(TComboBox* list, int item)
 {

@@ -42,8 +42,10 @@ WindowState ReadWindow(const TMyForm& form);
 std::ostream& operator<<(std::ostream& out, const SideState& s);
 std::ostream& operator<<(std::ostream& out, const WindowState& s);
 
-// Real input.
+// Real input. A click goes to whatever the window shows at the control's point, as a user's
+// click does, so that a control covering another is caught.
 void Click(QWidget* control);
+void ClickAt(QWidget* control, QPoint point);
 // Chooses an item of a pencil list by clicking it in the dropped-down list.
 void ChooseWithMouse(TComboBox* list, int item);
 void TypeInto(QWidget* control, const QString& text);
