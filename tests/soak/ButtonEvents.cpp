@@ -52,7 +52,7 @@ Event ClickStep(SoakContext& soak)
     const StepButton& step = kSteps[Below(soak.rng, int(std::size(kSteps)))];
     TMyForm& form = soak.form;
     const WindowState before = ReadWindow(form);
-    Click(form.*step.button);
+    ClickAsUser(form.*step.button);
     return {std::string("click ") + step.name + " at index " + std::to_string(SideIn(before, step.side).index),
             [&form, &watchers = soak.watchers, &tally = soak.tally, step, before](Findings& findings) {
                 // Pressing a push button takes the focus, and a list losing it may commit its text
@@ -76,7 +76,7 @@ Event ClickMainColour(SoakContext& soak)
     const MainColourRow& row = kMainColours[Below(soak.rng, int(kMainColours.size()))];
     TMyForm& form = soak.form;
     const WindowState before = ReadWindow(form);
-    Click(form.*row.button);
+    ClickAsUser(form.*row.button);
     return {std::string("click ") + row.name, [&form, &watchers = soak.watchers, &row, before](Findings& findings) {
                 const std::string after = std::string("after ") + row.name;
                 ExpectButtonPut(form, row.side, EntryNumbered(row.main), findings, after);
@@ -89,7 +89,7 @@ Event ClickMainColour(SoakContext& soak)
 Event ClickRandomPair(SoakContext& soak)
 {
     TMyForm& form = soak.form;
-    Click(form.btLot);
+    ClickAsUser(form.btLot);
     return {"click btLot", [&form](Findings& findings) {
                 const std::string after = "after btLot";
                 const int left = form.LeftIndex;
@@ -110,7 +110,7 @@ Event ClickScheme(SoakContext& soak)
     TMyForm& form = soak.form;
     const WindowState before = ReadWindow(form);
     const bool wasDark = form.DarkBackground;
-    Click(form.btZW);
+    ClickAsUser(form.btZW);
     return {"click btZW", [&form, &watchers = soak.watchers, before, wasDark](Findings& findings) {
                 Expect(form.DarkBackground != wasDark, findings, "after btZW: the scheme flag did not flip");
                 if (!watchers.AnyListChanged())
@@ -124,7 +124,7 @@ Event ClickGradientStyle(SoakContext& soak)
     const bool up = OneIn(soak.rng, 2);
     const int position = form.UpDown1->Position();
     const WindowState before = ReadWindow(form);
-    Click(up ? form.UpDown1->UpButton() : form.UpDown1->DownButton());
+    ClickAsUser(up ? form.UpDown1->UpButton() : form.UpDown1->DownButton());
     const int expected = std::clamp(position + (up ? 1 : -1), 1, 10);
     return {std::string("click up-down ") + (up ? "up" : "down") + " at " + std::to_string(position),
             [&form, expected, before](Findings& findings) {

@@ -88,3 +88,12 @@ void ExpectButtonPut(const TMyForm& form, TSide side, int entry, Findings& findi
     ExpectFreshSide(form, side, findings, after);
     ExpectListsFollowSides(form, findings, after);
 }
+
+void ClickAsUser(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    if (!window->rect().contains(centre))
+        window->resize(window->maximumSize());
+    Click(control);
+}

@@ -33,3 +33,7 @@ struct MainColourRow;
 bool ShowsToneRow(const TMyForm& form, const MainColourRow& row);
 
 std::string Quoted(const QString& text);
+
+// A click as a user makes it: a control that the window's size cuts off is brought back into
+// view by giving the window its full size first, then the click lands at its position.
+void ClickAsUser(QWidget* control);

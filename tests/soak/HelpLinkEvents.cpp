@@ -48,7 +48,7 @@ Event ClickHelp(SoakContext& soak)
     const WindowState before = ReadWindow(form);
     auto closer = std::make_shared<BoxCloser>();
     BoxCloser::CloseSoon(closer);
-    Click(form.btHelp);
+    ClickAsUser(form.btHelp);
     return {"click btHelp",
             [&form, &watchers = soak.watchers, &tally = soak.tally, before, closer](Findings& findings) {
                 if (closer->found)
@@ -65,7 +65,7 @@ Event ClickLink(SoakContext& soak)
     TMyForm& form = soak.form;
     const WindowState before = ReadWindow(form);
     const long handed = soak.urls.Count();
-    Click(form.lblurl);
+    ClickAsUser(form.lblurl);
     return {"click lblurl", [&form, &urls = soak.urls, &tally = soak.tally, before, handed](Findings& findings) {
                 if (urls.Count() > handed)
                     tally.Add("addresses handed over");
