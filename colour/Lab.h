@@ -1,0 +1,26 @@
+#pragma once
+// CIELAB (D50) of a screen colour and the CIEDE2000 difference of two colours, both worked out
+// by LittleCMS 2: an ICC transform from its built-in sRGB profile to its Lab profile, and its
+// CIEDE2000 with the weights kL = kC = kH = 1.
+
+#include <cstdint>
+#include <span>
+
+// 0x00BBGGRR, red in the lowest byte: the same type as the window's TColor, declared here too so
+// that this library needs no toolkit header.
+using TColor = std::int32_t;
+
+struct TLab {
+    double L = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// The top byte of a colour is not looked at.
+TLab LabOf(TColor colour);
+// LabOf of every colour in one pass of the transform; labs holds colours.size() entries.
+void LabsOf(std::span<const TColor> colours, std::span<TLab> labs);
+
+// CIEDE2000 of two Lab colours; the pencil searches always pass the colour looked for first.
+double DeltaE2000(const TLab& first, const TLab& second);
+double DeltaE2000(TColor first, TColor second);

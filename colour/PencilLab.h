@@ -1,0 +1,15 @@
+#pragma once
+// The pencils of the range as colours and as Lab, by table entry 1..120.
+
+#include "Data.h"
+#include "Lab.h"
+
+#include <array>
+
+// The entry's colour text ("$00BBGGRR") read as a colour.
+TColor PencilColour(int entry);
+
+// The Lab of every pencil, element entry - 1; worked out on the first call, not before.
+const std::array<TLab, PencilCount>& PencilLabs();
+// Whether PencilLabs has run: start-up must not pay for it.
+bool PencilLabsWorkedOut();

@@ -1,0 +1,57 @@
+#include "PencilRuns.h"
+
+#include <algorithm>
+
+namespace {
+
+void Extend(std::vector<TPencilRun>& runs, const TPencilMatch& match, int first, int last)
+{
+    if (!runs.empty() && runs.back().entry == match.entry && runs.back().lastBand == first - 1) {
+        runs.back().lastBand = last;
+        runs.back().maxDeltaE = std::max(runs.back().maxDeltaE, match.deltaE);
+        return;
+    }
+    runs.push_back({match.entry, first, last, match.deltaE});
+}
+
+}  // namespace
+
+std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands)
+{
+    // Neighbouring bands often share a colour (the channels step by less than one a band):
+    // such a stretch is one colour to look up.
+    struct TStretch {
+        TColor colour;
+        int first;
+        int last;
+    };
+    std::vector<TStretch> stretches;
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const TColor colour = bands[std::size_t(i)] & 0xFFFFFF;
+        if (!stretches.empty() && stretches.back().colour == colour)
+            stretches.back().last = i;
+        else
+            stretches.push_back({colour, i, i});
+    }
+    std::vector<TColor> colours(stretches.size());
+    std::transform(stretches.begin(), stretches.end(), colours.begin(), [](const TStretch& s) { return s.colour; });
+    std::vector<TLab> labs(colours.size());
+    LabsOf(colours, labs);
+
+    std::vector<TPencilRun> runs;
+    int hint = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        const TPencilMatch match = NearestPencil(labs[i], hint);
+        Extend(runs, match, stretches[i].first, stretches[i].last);
+        hint = match.entry;
+    }
+    return runs;
+}
+
+std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands)
+{
+    std::vector<TPencilRun> runs;
+    for (int i = 0; i < int(bands.size()); ++i)
+        Extend(runs, NearestPencilPlain(LabOf(bands[std::size_t(i)])), i, i);
+    return runs;
+}

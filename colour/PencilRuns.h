@@ -1,0 +1,22 @@
+#pragma once
+// The pencils along a row of band colours: the nearest pencil of each band by CIEDE2000, with
+// neighbouring bands of the same pencil merged into one run.
+
+#include "NearestPencil.h"
+
+#include <span>
+#include <vector>
+
+struct TPencilRun {
+    int entry = 0;         // 1..120
+    int firstBand = 0;     // 0-based, as the bands were given
+    int lastBand = 0;
+    double maxDeltaE = 0;  // the largest difference of a band of the run to the pencil
+
+    friend bool operator==(const TPencilRun&, const TPencilRun&) = default;
+};
+
+// Quick: each distinct colour searched once, seeded with its neighbour's answer.
+std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands);
+// Plain: every band against every pencil. The same answers, for tests and the benchmark.
+std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands);

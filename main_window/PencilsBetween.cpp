@@ -1,0 +1,12 @@
+#include "PencilsBetween.h"
+
+#include "GradientGeometry.h"
+
+std::vector<TColor> PanelBandColours(const TGradient& gradient)
+{
+    std::vector<TColor> bands(gradient.Count);
+    BandColors(EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo), gradient.Count, bands);
+    return bands;
+}
+
+std::vector<TPencilRun> PencilsBetween(const TGradient& gradient) { return PencilRuns(PanelBandColours(gradient)); }

@@ -1,0 +1,3 @@
+palvenda_add_test(colour_delta_e_test colour_delta_e_test.cpp LIBS palvenda_colour)
+palvenda_add_test(colour_nearest_test colour_nearest_test.cpp LIBS palvenda_colour)
+palvenda_add_test(colour_between_test colour_between_test.cpp)

@@ -1,0 +1,110 @@
+// The pencils nearest a colour by CIEDE2000: the answers of an independent computation, and the
+// quick search against the plain one.
+
+#include "NearestPencil.h"
+#include "PencilLab.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr TColor FromHex(std::uint32_t rrggbb)
+{
+    return TColor(((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16));
+}
+
+struct NearestCase {
+    std::uint32_t rgb;  // #RRGGBB
+    int entry;
+    double deltaE;
+};
+
+// Worked out once by a small Python script of ours (standard library only), independent of
+// LittleCMS and of this program's code: the pencil table's colour codes read as text, the
+// textbook sRGB -> XYZ (D65) -> Bradford D50 -> CIELAB, and CIEDE2000 written out after Sharma,
+// Wu and Dalal (2005), every pencil tried. Each runner-up there is at least 0.14 further away,
+// so the small difference of the two Lab conversions cannot change the answer.
+constexpr NearestCase kNearest[] = {
+    {0xFF0000, 17, 5.1359},  {0x00FF00, 66, 13.2273}, {0x0000FF, 40, 11.9522}, {0xFFFFFF, 1, 4.3618},
+    {0x000000, 117, 18.1016}, {0x808080, 114, 3.0485}, {0xFFA500, 12, 6.5408},  {0x8B4513, 97, 7.3545},
+    {0x40E0D0, 60, 11.4309}, {0xFFC0CB, 83, 12.3618}, {0x6A5ACD, 38, 7.8935},  {0x556B2F, 76, 9.7369},
+    {0xC0C0C0, 112, 4.2957}, {0xFFD700, 93, 6.1720},  {0x800000, 21, 15.9294}, {0x2E8B57, 68, 8.9961},
+};
+
+TEST(NearestPencil, AgreesWithAnIndependentComputation)
+{
+    for (const NearestCase& c : kNearest) {
+        SCOPED_TRACE(testing::Message() << "#" << std::hex << c.rgb);
+        const TLab lab = LabOf(FromHex(c.rgb));
+        const TPencilMatch plain = NearestPencilPlain(lab);
+        EXPECT_EQ(plain.entry, c.entry);
+        EXPECT_NEAR(plain.deltaE, c.deltaE, 0.03);
+        EXPECT_EQ(NearestPencil(lab), plain);
+        const std::vector<TPencilMatch> five = NearestPencils(lab, 5);
+        ASSERT_EQ(five.size(), 5u);
+        EXPECT_EQ(five.front(), plain);
+    }
+}
+
+TEST(NearestPencil, OfAPencilsOwnColourIsThatPencilOrAnEarlierTwin)
+{
+    for (int entry = 1; entry <= PencilCount; ++entry) {
+        SCOPED_TRACE(entry);
+        const TPencilMatch match = NearestPencil(PencilLabs()[std::size_t(entry - 1)]);
+        EXPECT_EQ(match.deltaE, 0.0);
+        EXPECT_LE(match.entry, entry);
+        EXPECT_EQ(PencilColour(match.entry), PencilColour(entry));
+    }
+}
+
+TEST(NearestPencils, AreTheKSmallestDifferencesInOrder)
+{
+    std::mt19937 random(3);
+    for (int trial = 0; trial < 200; ++trial) {
+        const TLab lab = LabOf(TColor(random() & 0xFFFFFF));
+        const int k = 1 + trial % 7;
+        const std::vector<TPencilMatch> nearest = NearestPencils(lab, k);
+        ASSERT_EQ(int(nearest.size()), k);
+        std::vector<bool> listed(PencilCount + 1);
+        for (std::size_t i = 0; i < nearest.size(); ++i) {
+            EXPECT_DOUBLE_EQ(nearest[i].deltaE, DeltaE2000(lab, PencilLabs()[std::size_t(nearest[i].entry - 1)]));
+            if (i > 0) {
+                EXPECT_TRUE(nearest[i - 1].deltaE < nearest[i].deltaE ||
+                            (nearest[i - 1].deltaE == nearest[i].deltaE && nearest[i - 1].entry < nearest[i].entry));
+            }
+            listed[std::size_t(nearest[i].entry)] = true;
+        }
+        for (int entry = 1; entry <= PencilCount; ++entry) {
+            if (!listed[std::size_t(entry)]) {
+                EXPECT_GE(DeltaE2000(lab, PencilLabs()[std::size_t(entry - 1)]), nearest.back().deltaE) << entry;
+            }
+        }
+    }
+    EXPECT_TRUE(NearestPencils(LabOf(0), 0).empty());
+    EXPECT_EQ(NearestPencils(LabOf(0), 500).size(), std::size_t(PencilCount));
+}
+
+// The quick search must give the plain search's pencil and difference, its tie rule included,
+// whatever the hint: random colours, colours a step away from a pencil, and exact pencil colours
+// (ties between twins).
+TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
+{
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> entry(1, PencilCount), hint(-2, PencilCount + 2), step(-3, 3);
+    for (int i = 0; i < 30000; ++i) {
+        TColor colour = TColor(random() & 0xFFFFFF);
+        if (i % 3 == 1) {
+            const TColor p = PencilColour(entry(random));
+            const auto channel = [&](int shift) { return std::clamp(((p >> shift) & 0xFF) + step(random), 0, 255) << shift; };
+            colour = channel(0) | channel(8) | channel(16);
+        } else if (i % 3 == 2) {
+            colour = PencilColour(entry(random));
+        }
+        const TLab lab = LabOf(colour);
+        const int h = hint(random);
+        ASSERT_EQ(NearestPencil(lab, h), NearestPencilPlain(lab)) << std::hex << colour << std::dec << " hint " << h;
+    }
+}
+
+}  // namespace
