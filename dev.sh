@@ -22,6 +22,7 @@ PACKAGES=(
   desktop-file-utils appstream          # the install test validates the desktop entry and the AppStream metadata
   dpkg-dev                              # cpack's .deb: dpkg-shlibdeps finds the Depends, dpkg-deb unpacks it in the test
   libqt6svg6                            # Qt's SVG image plugin: a test holds the hand-drawn SVG icon against the drawn one
+  liblcms2-dev                          # LittleCMS 2: CIELAB and CIEDE2000, the pencils nearest a colour
 )
 
 install_missing() {

@@ -5,6 +5,8 @@
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
 
 #include "Application.h"
+#include "PencilColours.h"
+#include "PencilsBetween.h"
 #include "ProgUnit.h"
 #include "Random.h"
 
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -79,5 +82,28 @@ int main(int argc, char** argv)
         const double t = MedianMicroseconds(row.action);
         std::printf("%-30s %10.1f us  (%.2f x a full repaint)\n", row.name, t, t / repaint);
     }
+
+    // The pencils between a new pair at the window's count and shape; the pencils' Lab is
+    // worked out once, before, as the first use in the program does.
+    std::mt19937 pairs(7);
+    std::uniform_int_distribution<int> entry(1, PencilCount);
+    std::vector<std::pair<int, int>> pairList(kSamples);
+    for (auto& [left, right] : pairList) {
+        left = entry(pairs);
+        do
+            right = entry(pairs);
+        while (right == left);
+    }
+    const TGradient shown{f.GradientPanel1->ColorFrom(), f.GradientPanel1->ColorTo(), f.GradientPanel1->ColorCount(),
+                          f.GradientPanel1->Direction()};
+    std::size_t runs = PencilsBetween(shown).size();
+    const double between = MedianMicroseconds([&](int i) {
+        const TGradient g{PencilColor(pairList[std::size_t(i)].first), PencilColor(pairList[std::size_t(i)].second),
+                          shown.Count, shown.Direction};
+        runs += PencilsBetween(g).size();
+    });
+    std::printf("%-30s %10.1f us  (%d bands, %zu runs in all)\n", "pencils between a new pair", between, int(shown.Count),
+                runs);
+    std::printf("pencils between / full repaint: %.2f\n", between / repaint);
     return 0;
 }

@@ -10,7 +10,7 @@ void TMyForm::btHelpClick(TObject*) { ShowMessagePos(HelpText(), -1, -1); }
 
 void TMyForm::lblurlClick(TObject*)
 {
-    // The address is fixed at build time and only ever an http(s) address; whether the
+    // The address is fixed at build time and only ever an https address; whether the
     // desktop managed to open it is not reported.
     const QString noParameters;
     ShellExecuteW(this, QStringLiteral("open"), HomeUrl(), noParameters, nullptr, SW_SHOWNORMAL);

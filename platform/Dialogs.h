@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// A carriage return in the text breaks the line. x and y of -1 leave the position to the
-// desktop. Returns when the box is closed.
+// A carriage return in the text breaks the line. x and y both -1: the box's frame is centred on
+// the screen that holds the main window. Returns when the box is closed.
 void ShowMessagePos(const QString& text, int x, int y);

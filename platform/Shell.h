@@ -11,7 +11,7 @@ inline constexpr int SE_ERR_SUCCESS_ABOVE = 32;
 inline constexpr int SE_ERR_NOASSOC = 31;
 inline constexpr int ERROR_FILE_NOT_FOUND = 2;
 
-// Only the "open" operation of an absolute http or https address is carried out, through the
-// desktop's URL handler: never a shell, never another kind of target.
+// Only the "open" operation of an absolute https address is carried out, through the desktop's
+// URL handler: never a shell, never another kind of target, not even plain http.
 int ShellExecuteW(QWidget* owner, const QString& operation, const QString& file, const QString& parameters,
                   const QString* directory, int showCommand);

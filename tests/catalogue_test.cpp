@@ -1,6 +1,7 @@
 // The pencil table's integrity and the lookup by pencil number.
 
 #include "Data.h"
+#include "PencilRange.h"
 #include "SysUtils.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,17 @@ TEST(PencilTable, HoldsOneHundredTwentyWellFormedEntries)
     }
     EXPECT_EQ(numbers.size(), 120u);
     EXPECT_EQ(dark, 48);
+}
+
+TEST(PencilTable, HoldsTheRangeEntryByEntry)
+{
+    for (const RangePencil& expected : kPencilRange) {
+        SCOPED_TRACE(expected.entry);
+        const TPencil& p = PencilTable[expected.entry];
+        EXPECT_EQ(p.PencilName, expected.name);
+        EXPECT_EQ(p.ColorCode, expected.colorCode);
+        EXPECT_EQ(p.DarkFlag, expected.darkFlag);
+    }
 }
 
 TEST(PencilTable, ColourTextConvertsThroughTheRunTime)

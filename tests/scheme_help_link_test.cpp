@@ -1,5 +1,7 @@
 // The black/white toggle, the help box and the web link, in the real window.
 
+#include "HelpText.h"
+#include "Shell.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
@@ -8,9 +10,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -60,59 +64,101 @@ TEST_F(Scheme, ZwTogglesBetweenLightAndDarkTwiceRound)
     EXPECT_EQ(form->lbKleur2->FontColor(), clBlack);
 }
 
-// Reads the box that is open, then closes it with its own button.
-struct OpenBox {
-    bool found = false;
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QList<QAbstractButton*> buttons;
-    QStringList buttonTexts;
-    Qt::WindowModality modality = Qt::NonModal;
-    bool mainWindowBlocked = false;
-};
+// The help text as written for the user: twenty lines, the last two a blank and an empty one.
+QStringList ExpectedHelpText()
+{
+    return {
+        QStringLiteral("Iets met Faber Castell kleurpotloden..."),
+        QStringLiteral("Als basis heb ik mijn kleurenkaart van de FC Polychromos gebruikt."),
+        QStringLiteral("De kleurnummers zijn hetzelfde als van de Albrecht Dürer Aquarel."),
+        QStringLiteral("De kleuren heb ik vanaf deze kleurenkaart gedigitaliseerd zodat ze het"),
+        QStringLiteral("meest op de echte kleuren lijken die ik opnieuw gerangschikt heb."),
+        QStringLiteral("Je kunt in de 2 middelste vakjes een kleurnummer invullen voor het"),
+        QStringLiteral("linker en rechter kleurvlak, leuk om de kleurverlopen te bekijken."),
+        QStringLiteral("De manier van het kleurverloop kun je wijzigen met de pijlknopjes."),
+        QStringLiteral("De andere 12 knopjes geven één van de 12 Hoofdkleuren te zien die"),
+        QStringLiteral("een vast nummer hebben (Bron: Internet - Dorien K.Vaals)."),
+        QStringLiteral("Het zijn 2 x 2 rijen knopjes waarvan de onderste rij de comple-"),
+        QStringLiteral("mentaire kleur toont van de bovenste rij."),
+        QStringLiteral("De kleur van een knop in de bovenste rij komt in het linkervak en"),
+        QStringLiteral("de kleur van een knop daaronder komt in het rechtervak."),
+        QStringLiteral("Tegelijk worden in de onderste kleurvlakken een lichtere en donker-"),
+        QStringLiteral("der mengkleur voor de Hoofdkleur getoond: vlgs. Dorien K.Vaals"),
+        QStringLiteral("Z/W optie: Kleuren op een donkere achtergrond komen anders over."),
+        QStringLiteral("RND optie: Kiest willekeurig 2 kleuren."),
+        QStringLiteral(" "),
+        QString(),
+    };
+}
 
-class Help : public WindowTest {};
+class Help : public WindowTest {
+protected:
+    // Opens the help box and hands it to `read` while it is open, then closes it.
+    void WithHelpBox(const std::function<void(QMessageBox&)>& read)
+    {
+        bool found = false;
+        QObject pending;  // takes both timers with it when the box is done
+        QTimer::singleShot(50, &pending, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            found = true;
+            read(*box);
+            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+        });
+        QTimer::singleShot(5000, &pending, [] {  // a box that is not found must not hang the test
+            if (auto* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        Click(form->btHelp);
+        ASSERT_TRUE(found);
+    }
+};
 
 TEST_F(Help, ShowsTheTwentyLineTextInAModalBoxWithOneOkButton)
 {
-    OpenBox seen;
-    QTimer::singleShot(50, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.found = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->buttons();
-        for (QAbstractButton* b : seen.buttons)
-            seen.buttonTexts << b->text();
-        seen.modality = box->windowModality();
-        seen.mainWindowBlocked = QApplication::activeModalWidget() != form;
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-    });
-    QTimer::singleShot(5000, [] {
-        if (auto* w = QApplication::activeModalWidget())
-            w->close();
-    });
-    Click(form->btHelp);
-
-    ASSERT_TRUE(seen.found);
-    EXPECT_EQ(seen.title, "Palvenda");
-    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(seen.buttons.size(), 1);
-    EXPECT_EQ(seen.modality, Qt::ApplicationModal);
-    EXPECT_TRUE(seen.mainWindowBlocked);
-    const QStringList lines = seen.text.split(u'\n');
-    ASSERT_EQ(lines.size(), 20);
-    EXPECT_EQ(lines[0], "Iets met Faber Castell kleurpotloden...");
-    EXPECT_EQ(lines[2], QString::fromUtf8("De kleurnummers zijn hetzelfde als van de Albrecht D\xC3\xBCrer Aquarel."));
-    EXPECT_EQ(lines[8], QString::fromUtf8("De andere 12 knopjes geven \xC3\xA9\xC3\xA9n van de 12 Hoofdkleuren te zien die"));
-    EXPECT_EQ(lines[10], "Het zijn 2 x 2 rijen knopjes waarvan de onderste rij de comple-");
-    EXPECT_EQ(lines[17], "RND optie: Kiest willekeurig 2 kleuren.");
-    EXPECT_EQ(lines[18], " ");
-    EXPECT_EQ(lines[19], "");
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    qsizetype buttons = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool mainWindowBlocked = false;
+    ASSERT_NO_FATAL_FAILURE(WithHelpBox([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = box.buttons().size();
+        modality = box.windowModality();
+        mainWindowBlocked = QApplication::activeModalWidget() != form;
+    }));
+    EXPECT_EQ(title, "Palvenda");
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_TRUE(mainWindowBlocked);
+    // The box breaks the lines where the text has its carriage returns.
+    EXPECT_EQ(text.toStdString(), ExpectedHelpText().join(u'\n').toStdString());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Help, TextIsTheTwentyLinesJoinedByCarriageReturns)
+{
+    EXPECT_EQ(HelpText().toStdString(), ExpectedHelpText().join(u'\r').toStdString());
+}
+
+// Both coordinates -1: the box's frame is centred on the screen that holds the window, on the
+// screen's available area (less panels and docks), which is where the toolkit itself centres a
+// dialog that has no owner window; not on the window, wherever that stands.
+TEST_F(Help, BoxIsCentredOnTheScreenNotOnTheWindow)
+{
+    form->move(20, 30);
+    QRect frame, area;
+    ASSERT_NO_FATAL_FAILURE(WithHelpBox([&](QMessageBox& box) {
+        frame = box.frameGeometry();
+        area = form->screen()->availableGeometry();
+    }));
+    ASSERT_TRUE(frame.width() <= area.width() && frame.height() <= area.height()) << "the box must fit the screen";
+    EXPECT_EQ(frame.left(), area.left() + (area.width() - frame.width()) / 2) << "box width " << frame.width();
+    EXPECT_EQ(frame.top(), area.top() + (area.height() - frame.height()) / 2) << "box height " << frame.height();
 }
 
 // Catches what the window hands to the desktop instead of starting a browser.
@@ -139,11 +185,41 @@ TEST_F(WebLink, OpensTheConfiguredAddressThroughTheDesktopsHandler)
         QDesktopServices::unsetUrlHandler(scheme);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.front(), QUrl(QStringLiteral(PALVENDA_HOME_URL)));
-    EXPECT_TRUE(catcher.opened.front().scheme() == "https" || catcher.opened.front().scheme() == "http");
+    EXPECT_EQ(catcher.opened.front().scheme(), "https");
     EXPECT_EQ(ReadWindow(*form), before);
     // The label shows the address without its scheme.
     EXPECT_TRUE(QStringLiteral(PALVENDA_HOME_URL).endsWith("://" + form->lblurl->Caption()))
         << form->lblurl->Caption().toStdString();
+}
+
+struct ShellCase {
+    const char* file;
+    bool opened;
+};
+
+// Only an https address reaches the desktop's handler: not plain http, not another scheme,
+// not a program or a file.
+TEST_F(WebLink, ShellOpensHttpsAddressesOnly)
+{
+    const ShellCase cases[] = {
+        {"https://www.palvenda.nl/potloden", true}, {"http://www.palvenda.nl", false},
+        {"http://www.palvenda.nl/potloden", false}, {"ftp://palvenda.nl", false},
+        {"file:///etc/passwd", false},              {"mailto:info@palvenda.nl", false},
+        {"/usr/bin/xterm", false},                  {"https:///potloden", false},
+    };
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    for (const ShellCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        catcher.opened.clear();
+        const int result = ShellExecuteW(form, QStringLiteral("open"), QString::fromLatin1(c.file), QString(),
+                                         nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0);
+        EXPECT_EQ(result > SE_ERR_SUCCESS_ABOVE, c.opened) << result;
+    }
+    for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window as it first shows: layout, starting look, lists, keyboard.
 
 #include "Data.h"
+#include "LayoutSpec.h"
 #include "TablePencils.h"
 #include "WindowFixture.h"
 
@@ -12,83 +13,38 @@
 
 namespace {
 
-enum class Kind { Label, Gradient, Shape, Speed, Button, Edit, UpDown, Combo };
-
-struct Expected {
-    const char* name;
-    Kind kind;
-    QRect bounds;  // labels that size themselves to their caption: width and height not compared
-    bool autoSize = false;
-};
-
-// The stored layout, in stored order.
-const std::vector<Expected> kLayout = {
-    {"lblurl", Kind::Label, {281, 467, 0, 0}, true},
-    {"Label1", Kind::Label, {185, 84, 46, 13}},
-    {"GradientPanel1", Kind::Gradient, {13, 160, 387, 94}},
-    {"Label2", Kind::Label, {13, 269, 0, 0}, true},
-    {"Label3", Kind::Label, {13, 293, 0, 0}, true},
-    {"Label4", Kind::Label, {13, 317, 0, 0}, true},
-    {"Label5", Kind::Label, {151, 317, 0, 0}, true},
-    {"btRo", Kind::Speed, {229, 263, 40, 22}},
-    {"btGe", Kind::Speed, {273, 263, 40, 22}},
-    {"btBl", Kind::Speed, {317, 263, 40, 22}},
-    {"btGr", Kind::Speed, {229, 288, 40, 22}},
-    {"btVi", Kind::Speed, {273, 288, 40, 22}},
-    {"btOr", Kind::Speed, {317, 288, 40, 22}},
-    {"Label6", Kind::Label, {13, 357, 0, 0}, true},
-    {"btRoOr", Kind::Speed, {117, 340, 40, 22}},
-    {"btBlVi", Kind::Speed, {209, 340, 40, 22}},
-    {"btGeGr", Kind::Speed, {163, 340, 40, 22}},
-    {"btBlGr", Kind::Speed, {117, 368, 40, 22}},
-    {"btGeOr", Kind::Speed, {209, 368, 40, 22}},
-    {"btRoVi", Kind::Speed, {163, 368, 40, 22}},
-    {"Label7", Kind::Label, {260, 357, 0, 0}, true},
-    {"Shape1", Kind::Shape, {13, 58, 169, 94}},
-    {"lbKleur1", Kind::Label, {13, 94, 169, 13}},
-    {"Shape2", Kind::Shape, {232, 58, 169, 94}},
-    {"lbKleur2", Kind::Label, {232, 94, 168, 13}},
-    {"Shape3", Kind::Shape, {13, 398, 130, 40}},
-    {"Shape4", Kind::Shape, {142, 398, 130, 40}},
-    {"Shape5", Kind::Shape, {271, 398, 130, 40}},
-    {"lbLicht", Kind::Label, {13, 444, 125, 13}},
-    {"lbMiddel", Kind::Label, {144, 444, 125, 13}},
-    {"lbDonker", Kind::Label, {274, 444, 125, 13}},
-    {"lbLMD", Kind::Label, {13, 467, 185, 13}},
-    {"btHelp", Kind::Speed, {370, 269, 30, 30}},
-    {"Label8", Kind::Label, {118, 269, 0, 0}, true},
-    {"Label9", Kind::Label, {118, 293, 0, 0}, true},
-    {"btLMeer", Kind::Button, {142, 30, 40, 22}},
-    {"edLeft", Kind::Edit, {188, 61, 38, 21}},
-    {"btLMinder", Kind::Button, {13, 30, 40, 22}},
-    {"bt10PlusL", Kind::Button, {60, 30, 75, 22}},
-    {"edRight", Kind::Edit, {188, 98, 38, 21}},
-    {"btRMeer", Kind::Button, {361, 30, 40, 22}},
-    {"UpDown1", Kind::UpDown, {188, 123, 38, 30}},
-    {"Edit3", Kind::Edit, {158, 123, 30, 19}},
-    {"btRMinder", Kind::Button, {232, 30, 40, 22}},
-    {"bt10PlusR", Kind::Button, {280, 30, 75, 22}},
-    {"btZW", Kind::Button, {188, 5, 38, 22}},
-    {"cbFaberR", Kind::Combo, {232, 5, 169, 21}},
-    {"cbFaberL", Kind::Combo, {13, 5, 169, 21}},
-    {"btLot", Kind::Button, {188, 30, 38, 22}},
-};
-
-bool IsKind(QObject* o, Kind kind)
+bool IsKind(QObject* o, ControlKind kind)
 {
     switch (kind) {
-    case Kind::Label: return dynamic_cast<TLabel*>(o);
-    case Kind::Gradient: return dynamic_cast<TGradientPanel*>(o);
-    case Kind::Shape: return dynamic_cast<TShape*>(o);
-    case Kind::Speed: return dynamic_cast<TSpeedButton*>(o);
-    case Kind::Button: return dynamic_cast<TButton*>(o);
-    case Kind::Edit: return dynamic_cast<TEdit*>(o);
-    case Kind::UpDown: return dynamic_cast<TUpDown*>(o);
-    case Kind::Combo: return dynamic_cast<TComboBox*>(o);
+    case ControlKind::Label: return dynamic_cast<TLabel*>(o);
+    case ControlKind::Gradient: return dynamic_cast<TGradientPanel*>(o);
+    case ControlKind::Shape: return dynamic_cast<TShape*>(o);
+    case ControlKind::SpeedButton: return dynamic_cast<TSpeedButton*>(o);
+    case ControlKind::Button: return dynamic_cast<TButton*>(o);
+    case ControlKind::Edit: return dynamic_cast<TEdit*>(o);
+    case ControlKind::UpDown: return dynamic_cast<TUpDown*>(o);
+    case ControlKind::ComboBox: return dynamic_cast<TComboBox*>(o);
     }
     return false;
 }
 
+// The caption or text the control shows, through the class's own property.
+QString CaptionOf(QWidget* w)
+{
+    if (auto* label = dynamic_cast<TLabel*>(w))
+        return label->Caption();
+    if (auto* speed = dynamic_cast<TSpeedButton*>(w))
+        return speed->Caption();
+    if (auto* button = dynamic_cast<TButton*>(w))
+        return button->Caption();
+    if (auto* edit = dynamic_cast<TEdit*>(w))
+        return edit->Text();
+    ADD_FAILURE() << "no caption on " << w->objectName().toStdString();
+    return {};
+}
+
+// The family the control asks for, not the one the machine falls back to.
+QString FamilyAskedFor(const QFont& font) { return font.families().isEmpty() ? font.family() : font.families().front(); }
 
 class StartUp : public WindowTest {};
 
@@ -104,16 +60,30 @@ TEST_F(StartUp, CreatesTheStoredLayoutInOrder)
     for (QObject* c : children)
         if (auto* w = qobject_cast<QWidget*>(c); w && !w->isWindow())
             controls.push_back(w);
-    ASSERT_EQ(controls.size(), kLayout.size());
-    for (std::size_t i = 0; i < kLayout.size(); ++i) {
-        const Expected& e = kLayout[i];
+    ASSERT_EQ(controls.size(), kLayoutSpec.size());
+    for (std::size_t i = 0; i < kLayoutSpec.size(); ++i) {
+        const ControlSpec& e = kLayoutSpec[i];
         SCOPED_TRACE(e.name);
         QWidget* w = controls[i];
         EXPECT_EQ(w->objectName(), e.name);
-        EXPECT_TRUE(IsKind(w, e.kind));
+        ASSERT_TRUE(IsKind(w, e.kind));
         EXPECT_EQ(w->pos(), e.bounds.topLeft());
         if (!e.autoSize) {
             EXPECT_EQ(w->size(), e.bounds.size());
+        }
+        if (e.caption) {
+            EXPECT_EQ(CaptionOf(w).toStdString(), QString::fromUtf16(e.caption).toStdString());
+        }
+        EXPECT_EQ(FamilyAskedFor(w->font()).toStdString(), e.font.family);
+        EXPECT_EQ(w->font().pixelSize(), e.font.pixelSize);
+        EXPECT_EQ(w->font().bold(), e.font.bold);
+        EXPECT_EQ(w->font().underline(), e.font.underline);
+        EXPECT_EQ(w->cursor().shape(), e.cursor);
+        if (auto* label = dynamic_cast<TLabel*>(w)) {  // text at the top of the box, left or centred
+            EXPECT_EQ(label->alignment(), Qt::AlignTop | (e.alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft));
+        }
+        if (auto* shape = dynamic_cast<TShape*>(w)) {
+            EXPECT_EQ(shape->Shape(), e.shape);
         }
     }
     EXPECT_FALSE(form->Edit3->isVisible());
@@ -184,6 +154,40 @@ TEST_F(StartUp, WindowPixelsShowTheSchemeSwatchesAndGradient)
     EXPECT_LE(std::abs(qRed(first) - qRed(from)), 2);
     EXPECT_LE(std::abs(qGreen(first) - qGreen(from)), 2);
     EXPECT_LE(std::abs(qBlue(first) - qBlue(from)), 2);
+}
+
+TEST_F(StartUp, OpensCentredOnTheWholeDesktop)
+{
+    const QRect desktop = form->screen()->virtualGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_EQ(frame.left(), desktop.left() + (desktop.width() - frame.width()) / 2);
+    EXPECT_EQ(frame.top(), desktop.top() + (desktop.height() - frame.height()) / 2);
+}
+
+// The side swatches' rounded corners are drawn without blended pixels: every pixel is the
+// fill, the outline or the window behind; the corner itself shows the window.
+TEST_F(StartUp, SideSwatchesHaveHardEdgedRoundCorners)
+{
+    const QImage window = Grab();
+    for (auto [swatch, name] : {std::pair{form->Shape1, form->lbKleur1}, std::pair{form->Shape2, form->lbKleur2}}) {
+        SCOPED_TRACE(swatch->objectName().toStdString());
+        const QRgb fill = Pixel(swatch->BrushColor());
+        const QRgb outline = Pixel(swatch->PenColor());
+        const QRgb background = Pixel(form->Color());
+        const QRect area = swatch->geometry();
+        int blended = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (name->geometry().contains(x, y))  // the pencil's name lies on the swatch
+                    continue;
+                const QRgb p = window.pixel(x, y) | 0xFF000000u;
+                blended += p != fill && p != outline && p != background;
+            }
+        EXPECT_EQ(blended, 0);
+        const QPoint corner = area.topLeft();
+        EXPECT_EQ(window.pixel(corner) | 0xFF000000u, background);
+        EXPECT_EQ(window.pixel(corner + QPoint(area.width() / 2, 0)) | 0xFF000000u, outline);
+    }
 }
 
 TEST_F(StartUp, BothListsHoldTheHeaderAndTheHundredTwentyPencils)

@@ -165,7 +165,7 @@ void InvariantChecker::CheckNewUrls(Findings& findings)
 {
     const QUrl home(QStringLiteral(PALVENDA_HOME_URL));
     for (const QUrl& url : urls_.TakeNew()) {
-        const bool web = url.scheme() == u"https" || url.scheme() == u"http";
+        const bool web = url.scheme() == u"https";
         Expect(web && url == home, findings, "the desktop was handed " + url.toString().toStdString());
     }
 }
