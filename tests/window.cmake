@@ -1,5 +1,12 @@
 palvenda_add_test(window_startup_test window_startup_test.cpp)
 palvenda_add_test(window_startup_hidpi_test window_startup_hidpi_test.cpp ENV QT_SCALE_FACTOR=2)
+# The same at scales whose layout pixels fall between device pixels.
+foreach(scale 1.5 2.5)
+  string(REPLACE "." "_" id ${scale})
+  add_test(NAME window_startup_hidpi_test_${id} COMMAND window_startup_hidpi_test)
+  set_tests_properties(window_startup_hidpi_test_${id} PROPERTIES
+    ENVIRONMENT "${PALVENDA_TEST_ENV};QT_SCALE_FACTOR=${scale}" TIMEOUT 600)
+endforeach()
 
 # The real program under a virtual X server, when the tools for it are there.
 find_program(XVFB_RUN xvfb-run)

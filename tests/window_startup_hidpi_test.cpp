@@ -1,39 +1,63 @@
-// At 200 % the gradient is computed in device pixels, not scaled up.
+// At 150 %, 200 % and 250 % (the scale comes from the test's environment) the gradient is
+// computed in device pixels, not scaled up, and every computed pixel is on screen.
 
+#include "MulDiv.h"
 #include "WindowFixture.h"
+#include "WindowProbe.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
-class StartUpAt200 : public WindowTest {};
+class StartUpScaled : public WindowTest {
+protected:
+    int DeviceDpi() const { return int(std::lround(96 * form->devicePixelRatioF())); }
 
-TEST_F(StartUpAt200, PaintsTheGradientInDevicePixels)
+    // Device pixels of the panel's computed area whose window pixel is not the panel's own
+    // pixel over the black background.
+    int PanelPixelsOffScreen() const
+    {
+        const TGradientPanel* panel = form->GradientPanel1;
+        const QImage& surface = panel->Surface();
+        const QImage window = Grab();
+        // Where the toolkit puts the panel's first device column and row.
+        const QPointF logical = panel->mapTo(form, QPointF(0, 0));
+        const QPoint origin(int(std::lround(logical.x() * form->devicePixelRatioF())),
+                            int(std::lround(logical.y() * form->devicePixelRatioF())));
+        int differing = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) {
+                const QRgb own = surface.pixel(x, y);
+                const QRgb expected = qAlpha(own) ? (own | 0xFF000000u) : Pixel(clBlack);
+                differing += (window.pixel(origin + QPoint(x, y)) | 0xFF000000u) != expected;
+            }
+        return differing;
+    }
+};
+
+TEST_F(StartUpScaled, PaintsTheGradientInDevicePixels)
 {
-    ASSERT_DOUBLE_EQ(form->devicePixelRatioF(), 2.0);
-    TGradientPanel* panel = form->GradientPanel1;
-    EXPECT_EQ(panel->Width(), 774);
-    EXPECT_EQ(panel->Height(), 188);
-    EXPECT_EQ(panel->Surface().size(), QSize(774, 188));
+    ASSERT_GT(form->devicePixelRatioF(), 1.0);
+    const TGradientPanel* panel = form->GradientPanel1;
+    const QSize computed(MulDiv(387, DeviceDpi(), 96), MulDiv(94, DeviceDpi(), 96));
+    EXPECT_EQ(QSize(panel->Width(), panel->Height()), computed);
+    EXPECT_EQ(panel->Surface().size(), computed);
+    // Computed, not scaled: the closing rectangle leaves exactly the last device column and row
+    // unpainted, where a scaled-up 387 x 94 paint would leave a whole layout pixel of each.
+    EXPECT_EQ(qAlpha(panel->Surface().pixel(computed.width() - 1, 50)), 0);
+    EXPECT_NE(qAlpha(panel->Surface().pixel(computed.width() - 2, 50)), 0);
+    EXPECT_EQ(qAlpha(panel->Surface().pixel(200, computed.height() - 1)), 0);
+    EXPECT_NE(qAlpha(panel->Surface().pixel(200, computed.height() - 2)), 0);
+}
 
-    const QImage window = Grab();
-    EXPECT_EQ(window.size(), QSize(828, 982));
-    const QPoint origin = panel->mapTo(form, QPoint(0, 0)) * 2;
-    // Every device pixel of the window's panel area is the panel's own pixel over black.
-    int differing = 0;
-    for (int y = 0; y < 188; ++y)
-        for (int x = 0; x < 774; ++x) {
-            const QRgb own = panel->Surface().pixel(x, y);
-            const QRgb expected = qAlpha(own) ? (own | 0xFF000000u) : Pixel(clBlack);
-            differing += (window.pixel(origin + QPoint(x, y)) | 0xFF000000u) != expected;
-        }
-    EXPECT_EQ(differing, 0);
-    // Computed at 774 x 188: only the last device column and row stay unpainted, where a
-    // scaled-up 387 x 94 paint would leave two of each.
-    EXPECT_EQ(qAlpha(panel->Surface().pixel(773, 50)), 0);
-    EXPECT_NE(qAlpha(panel->Surface().pixel(772, 50)), 0);
-    EXPECT_EQ(qAlpha(panel->Surface().pixel(400, 187)), 0);
-    EXPECT_NE(qAlpha(panel->Surface().pixel(400, 186)), 0);
+TEST_F(StartUpScaled, EveryComputedPixelIsOnScreenInEveryShape)
+{
+    for (int position = 1; position <= 9; ++position) {
+        SCOPED_TRACE("up-down position " + std::to_string(position));
+        EXPECT_EQ(PanelPixelsOffScreen(), 0);
+        Click(form->UpDown1->UpButton());
+    }
 }
 
 }  // namespace
