@@ -57,8 +57,8 @@ run_and_close() {
 
 run_and_close Escape
 run_and_close shift+Escape
-# Twelve tabs from the first button reach the left list; F4 drops it down; one Esc ends all.
-run_and_close "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab F4 Escape"
+# Ten tabs from the first button reach the left list; F4 drops it down; one Esc ends all.
+run_and_close "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab F4 Escape"
 # The toolkit's own options are not read: the caption, size and layout stay as stored.
 run_and_close Escape -qwindowtitle Other -reverse -qwindowgeometry 200x200+0+0
 echo "1 passed, 0 failed"
