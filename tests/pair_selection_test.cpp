@@ -61,9 +61,13 @@ TEST_F(PairSelection, ArrowsAndJumpStayWithinTheRangeOnBothSides)
             SCOPED_TRACE(testing::Message() << (side == TSide::Left ? "left" : "right") << " from " << c.from
                                             << " button " << c.button);
             PutSideAt(side, c.from);
-            // A typed digit shows that an acting button empties the number field.
+            // A number missing from the range, typed on the other side, puts "FOUT!" up; a typed
+            // digit shows that an acting button empties the number field.
+            Number(Other(side))->clear();
+            TypeInto(Number(Other(side)), "100");
             TypeInto(Number(side), "1");
             const WindowState before = ReadWindow(*form);
+            ASSERT_EQ(before.label1, "FOUT!");
             const SideState otherBefore = ReadSide(*form, Other(side));
 
             Click(Button(side, c.button));
