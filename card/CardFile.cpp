@@ -1,0 +1,86 @@
+#include "CardFile.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates, not of an image
+
+// Card units scaled to fill the page within its margins, the card's aspect kept. A painter on a
+// page starts at the margins' corner.
+void FitToPage(QPainter& painter, const QPagedPaintDevice& page, const QSizeF& card)
+{
+    const QSize area = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
+    const double scale = std::min(area.width() / card.width(), area.height() / card.height());
+    painter.scale(scale, scale);
+}
+
+bool WritePdf(const TCardContent& content, QIODevice& device)
+{
+    QPdfWriter pdf(&device);
+    pdf.setPageSize(CardPageSize());
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    pdf.setResolution(kPdfResolution);
+    pdf.setTitle(content.Left.Name + QStringLiteral(" — ") + content.Right.Name);
+    pdf.setCreator(QStringLiteral("Palvenda"));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    FitToPage(painter, pdf, LayoutCard(content).Size);
+    PaintCard(painter, content, TCardGradient::Shapes);
+    return painter.end();
+}
+
+}  // namespace
+
+QPageSize CardPageSize()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                               : QPageSize(QPageSize::A4);
+}
+
+QImage CardImage(const TCardContent& content)
+{
+    const double ratio = content.Panel.isNull() ? 1.0 : content.Panel.devicePixelRatio();
+    const QSizeF size = LayoutCard(content).Size;
+    QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintCard(painter, content, TCardGradient::Pixels);
+    return image;
+}
+
+QString SaveCard(const TCardContent& content, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    const bool written = pdf ? WritePdf(content, file) : CardImage(content).save(&file, "PNG");
+    if (!written) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                     : QStringLiteral("het bestand kon niet worden geschreven");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+void PrintCard(const TCardContent& content, QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    FitToPage(painter, printer, LayoutCard(content).Size);
+    PaintCard(painter, content, TCardGradient::Shapes);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A card of the pencil pair to save or print: both pencils, the gradient as the panel paints it,
+// the three tones and the pencils between. Laid out once in card units (the window's logical
+// pixels: the gradient is the panel's 387 x 94) and painted either as pixels or as shapes.
+
+#include "GradientTypes.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <vector>
+
+class QPainter;
+
+struct TCardPencil {
+    QString Name;
+    TColor Color = 0;
+};
+
+struct TCardRun {
+    TCardPencil Pencil;
+    int FirstBand = 0;  // 0-based
+    int LastBand = 0;
+    double MaxDeltaE = 0;
+};
+
+struct TCardContent {
+    TCardPencil Left;
+    TCardPencil Right;
+    TGradient Gradient;
+    QImage Panel;  // the panel as painted: device pixels, device pixel ratio set
+    std::array<TCardPencil, 3> Tones;
+    QString ToneCaption;
+    std::vector<TCardRun> Between;
+};
+
+// Where each part of the card lies, in card units.
+struct TCardLayout {
+    QSizeF Size;
+    QRectF LeftSwatch;
+    QRectF RightSwatch;
+    QRectF Gradient;
+    std::array<QRectF, 3> Tones;
+    QRectF BetweenList;  // its first row starts at the top
+    double RowHeight = 0;
+};
+
+TCardLayout LayoutCard(const TCardContent& content);
+
+enum class TCardGradient {
+    Pixels,  // the panel's own image, one card pixel a device pixel at the panel's ratio
+    Shapes,  // each band as filled rectangles, sharp at any size
+};
+
+// Paints the card in card units onto a painter whose transform maps them to the device.
+void PaintCard(QPainter& painter, const TCardContent& content, TCardGradient gradient);

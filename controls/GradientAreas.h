@@ -1,0 +1,17 @@
+#pragma once
+// The gradient's bands as areas to fill, for drawing them as shapes rather than pixels (a card
+// printed at any size): the same pixels as the panel paints, gathered into rectangles.
+
+#include "GradientTypes.h"
+
+#include <QRect>
+#include <vector>
+
+struct TBandArea {
+    TColor Color;
+    std::vector<QRect> Rects;  // device pixels of a control of the given size; no two overlap
+};
+
+// One area per colour index the paint uses, in index order; pixels that no fill covers belong
+// to none.
+std::vector<TBandArea> BandAreas(int width, int height, const TGradient& gradient);

@@ -1,0 +1,34 @@
+#include "CardContent.h"
+
+#include "PencilColours.h"
+#include "PencilsBetween.h"
+#include "ProgUnit.h"
+
+namespace {
+
+TCardPencil Shown(const TShape* swatch, const TLabel* caption) { return {caption->Caption(), swatch->BrushColor()}; }
+
+std::vector<TCardRun> BetweenOf(const TGradient& gradient)
+{
+    std::vector<TCardRun> runs;
+    for (const TPencilRun& run : PencilsBetween(gradient))
+        runs.push_back({{PencilName(run.entry), PencilColor(run.entry)}, run.firstBand, run.lastBand, run.maxDeltaE});
+    return runs;
+}
+
+}  // namespace
+
+TCardContent CardOf(const TMyForm& f)
+{
+    const TGradientPanel& panel = *f.GradientPanel1;
+    const TGradient gradient{panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
+    return {
+        .Left = Shown(f.Shape1, f.lbKleur1),
+        .Right = Shown(f.Shape2, f.lbKleur2),
+        .Gradient = gradient,
+        .Panel = panel.Surface(),
+        .Tones = {Shown(f.Shape3, f.lbLicht), Shown(f.Shape4, f.lbMiddel), Shown(f.Shape5, f.lbDonker)},
+        .ToneCaption = f.lbLMD->Caption(),
+        .Between = BetweenOf(gradient),
+    };
+}

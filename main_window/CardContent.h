@@ -1,0 +1,8 @@
+#pragma once
+// What a card of the window's pair shows, read from the window as it stands.
+
+#include "SwatchCard.h"
+
+class TMyForm;
+
+TCardContent CardOf(const TMyForm& form);

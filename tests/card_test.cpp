@@ -1,0 +1,190 @@
+// The swatch card of the pair, written as PNG and PDF and rendered back: the pencils, the tones
+// and the gradient where the card lays them out; files written whole or not at all.
+
+#include "CardContent.h"
+#include "CardFile.h"
+#include "TablePencils.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr int kRenderDpi = 150;
+constexpr double kMarginMm = 15;  // the card's page margins
+
+// A rendered card and how card units map onto its pixels.
+struct Rendered {
+    QImage image;
+    double scale = 1;  // pixels per card unit
+    QPointF origin;    // pixel of the card's corner
+
+    QRgb At(QPointF card) const
+    {
+        const QPointF p = origin + card * scale;
+        return image.pixel(int(p.x()), int(p.y())) | 0xFF000000u;
+    }
+};
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("FAILED: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+Rendered RenderPdf(const QString& pdf, const QSizeF& card)
+{
+    const QString out = pdf + QStringLiteral("-page");
+    Output(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kRenderDpi),
+                                     QStringLiteral("-singlefile"), pdf, out});
+    Rendered r{QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32), 1, {}};
+    // The page is the card's page size; the card fills its width or height within the margins.
+    const QSizeF page = CardPageSize().size(QPageSize::Inch) * kRenderDpi;
+    const double margin = kMarginMm / 25.4 * kRenderDpi;
+    r.scale = std::min((page.width() - 2 * margin) / card.width(), (page.height() - 2 * margin) / card.height());
+    r.origin = QPointF(margin, margin);
+    return r;
+}
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+class Card : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        TypeInto(form->edLeft, "143");   // 143 Cobalt blue on the left
+        Click(form->btGr);               // 112 Leaf green on the right, tones 171, 112, 165
+        ChooseWithMouse(form->cbFaberR, EntryNumbered("121"));  // 121 Pale geranium lake
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // The card's checks common to every way of writing it; tolerance for the PDF's edges.
+    void ExpectCardShowsTheWindow(const Rendered& r, const TCardContent& content, int tolerance)
+    {
+        const TCardLayout l = LayoutCard(content);
+        EXPECT_EQ(r.At(l.LeftSwatch.center()), Pixel(ColourOf(45)));
+        EXPECT_EQ(r.At(l.RightSwatch.center()), Pixel(ColourOf(EntryNumbered("121"))));
+        const char* tones[] = {"171", "112", "165"};
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(r.At(l.Tones[i].center()), Pixel(ColourOf(EntryNumbered(tones[i])))) << tones[i];
+        // Three points of the gradient: the panel's own pixel there.
+        const QImage& panel = form->GradientPanel1->Surface();
+        for (double at : {0.25, 0.5, 0.75}) {
+            const QPointF card = l.Gradient.topLeft() + QPointF(l.Gradient.width() * at, l.Gradient.height() / 2);
+            const QRgb own = panel.pixel(int(panel.width() * at), panel.height() / 2) | 0xFF000000u;
+            EXPECT_TRUE(Near(r.At(card), own, tolerance))
+                << "at " << at << ": card " << std::hex << r.At(card) << ", panel " << own;
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Card, PngHoldsThePanelsOwnPixels)
+{
+    const TCardContent content = CardOf(*form);
+    const QString path = dir.filePath(QStringLiteral("kaart.png"));
+    ASSERT_EQ(SaveCard(content, path), QString());
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    ExpectCardShowsTheWindow({image, image.width() / LayoutCard(content).Size.width(), {}}, content, 0);
+    // The whole gradient, pixel for pixel.
+    const QImage& panel = form->GradientPanel1->Surface();
+    const QPoint corner = LayoutCard(content).Gradient.topLeft().toPoint();
+    int differing = 0;
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x) {
+            const QRgb own = panel.pixel(x, y);
+            const QRgb expected = qAlpha(own) ? (own | 0xFF000000u) : 0xFFFFFFFFu;
+            differing += (image.pixel(corner + QPoint(x, y)) | 0xFF000000u) != expected;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
+{
+    Click(form->UpDown1->UpButton());  // CenterToEdges: frames, not stripes
+    Click(form->UpDown1->UpButton());
+    Click(form->UpDown1->UpButton());  // EllipticIn
+    const TCardContent content = CardOf(*form);
+    const QString path = dir.filePath(QStringLiteral("kaart.pdf"));
+    ASSERT_EQ(SaveCard(content, path), QString());
+    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).Size), content, 3);
+
+    const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    for (const QString& expected : {QStringLiteral("143 Cobalt blue"), QStringLiteral("#3F79D9"),
+                                    QStringLiteral("Potloden ertussen"), form->lbLMD->Caption()})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
+    // No picture in it: the gradient and the swatches are drawn as shapes.
+    const QStringList images = Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << images.join(u'\n').toStdString();  // the two header lines only
+    // Every font embedded.
+    const QStringList fonts = Output(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+}
+
+TEST_F(Card, PrintedCardIsTheSameCard)
+{
+    const TCardContent content = CardOf(*form);
+    const QString path = dir.filePath(QStringLiteral("afdruk.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(CardPageSize());
+    printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    PrintCard(content, printer);
+    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).Size), content, 3);
+}
+
+TEST_F(Card, AFailedSaveSaysWhyAndLeavesNoFile)
+{
+    QFile notAFolder(dir.filePath(QStringLiteral("gewoon-bestand")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString paths[] = {
+        dir.filePath(QStringLiteral("gewoon-bestand/kaart.png")),  // a file where a folder should be
+        dir.filePath(QStringLiteral("bestaat-niet/kaart.pdf")),    // no such folder
+        QStringLiteral("/proc/palvenda-kaart.pdf"),                // a folder nobody may write, root neither
+    };
+    const TCardContent content = CardOf(*form);
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(SaveCard(content, path).isEmpty());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"gewoon-bestand"});
+}
+
+TEST_F(Card, AnExistingFileIsReplacedWhole)
+{
+    const TCardContent content = CardOf(*form);
+    const QString fresh = dir.filePath(QStringLiteral("nieuw.png"));
+    ASSERT_EQ(SaveCard(content, fresh), QString());
+    const QString old = dir.filePath(QStringLiteral("oud.png"));
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4 << 20, 'x'));  // longer than any card
+    file.close();
+    ASSERT_EQ(SaveCard(content, old), QString());
+    QFile a(old), b(fresh);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+}  // namespace
