@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ColourScheme.h"
+#include "ContextMenus.h"
 #include "PencilColours.h"
 #include "StoredLayout.h"
 
@@ -61,6 +62,7 @@ TMyForm::TMyForm()
     SetKeyPreview(true);
     BuildStoredLayout(*this);
     NameControls(*this);
+    WindowActions = new TWindowActions(*this);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }

@@ -14,6 +14,8 @@
 
 enum class TSide { Left, Right };
 
+class TWindowActions;
+
 class TMyForm : public TForm {
 public:
     TMyForm();
@@ -119,6 +121,9 @@ public:
     int MiddleNr = 0;
     int DarkerNr = 0;
     bool DarkBackground = false;
+
+    // The context menus, keys and tooltip that open the pencil tools.
+    TWindowActions* WindowActions = nullptr;
 
     // Putting pencils on the sides and the lists in line with them.
     void ShowLeftByIndex();

@@ -1,0 +1,135 @@
+#include "NearestPencilDialog.h"
+
+#include "Lab.h"
+#include "NearestPencil.h"
+#include "PencilRows.h"
+#include "Sides.h"
+
+#include <QBoxLayout>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kNearestCount = 5;
+constexpr int kColourSwatchSize = 20;  // layout pixels
+const QString kExampleCode = QStringLiteral("#3F79D9");
+
+QString Title(TSide side)
+{
+    return side == TSide::Left ? QStringLiteral("Dichtstbijzijnde potlood (links)")
+                               : QStringLiteral("Dichtstbijzijnde potlood (rechts)");
+}
+
+}  // namespace
+
+void ChoosePencilForSide(TMyForm& form, TSide side, int entry)
+{
+    SideOf(form, side).index = entry;
+    ShowSideByIndex(form, side);
+    form.SyncCombos();
+}
+
+TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(&form), form_(form), side_(side)
+{
+    setWindowTitle(Title(side));
+    code_ = new QLineEdit(this);
+    code_->setPlaceholderText(QStringLiteral("#RRGGBB"));
+    code_->setAccessibleName(QStringLiteral("Kleurcode"));
+    swatch_ = new QLabel(this);
+    swatch_->setFixedSize(kColourSwatchSize, kColourSwatchSize);
+    pick_ = new QPushButton(QStringLiteral("Kies kleur..."), this);
+    pick_->setAutoDefault(false);
+    pick_->setToolTip(QStringLiteral("Kies een kleur, ook ergens op het scherm"));
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setStyleSheet(QStringLiteral("color: #B00000"));
+    list_ = new QTreeWidget(this);
+    SetUpPencilList(*list_, 2);
+    list_->setAccessibleName(QStringLiteral("De vijf dichtstbijzijnde potloden"));
+    auto* buttons = new QDialogButtonBox(this);
+    choose_ = buttons->addButton(side == TSide::Left ? QStringLiteral("Zet links") : QStringLiteral("Zet rechts"),
+                                 QDialogButtonBox::AcceptRole);
+    choose_->setDefault(true);
+    buttons->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(new QLabel(QStringLiteral("Kleur:"), this));
+    codeRow->addWidget(code_, 1);
+    codeRow->addWidget(swatch_);
+    codeRow->addWidget(pick_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(codeRow);
+    layout->addWidget(message_);
+    layout->addWidget(new QLabel(QStringLiteral("De vijf dichtstbijzijnde potloden:"), this));
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+
+    code_->installEventFilter(this);
+    connect(code_, &QLineEdit::textChanged, this, &TNearestPencilDialog::ShowNearest);
+    connect(pick_, &QPushButton::clicked, this, &TNearestPencilDialog::PickColour);
+    connect(list_, &QTreeWidget::itemActivated, this, &TNearestPencilDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TNearestPencilDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TNearestPencilDialog::reject);
+
+    // Starts from the side's own colour: its pencil first, at ΔE 0, then its neighbours.
+    code_->setText(HexCode(SideOf(form, side).swatch->BrushColor()));
+    code_->selectAll();
+}
+
+void TNearestPencilDialog::ShowNearest()
+{
+    list_->clear();
+    const std::optional<TColor> colour = ParseHexCode(code_->text());
+    choose_->setEnabled(colour.has_value());
+    swatch_->setPixmap(colour ? SwatchIcon(*colour).pixmap(kColourSwatchSize) : QPixmap());
+    if (!colour) {
+        const QString typed = code_->text().trimmed();
+        const QString how = QStringLiteral("Typ een kleurcode als #RRGGBB, bijvoorbeeld %1.").arg(kExampleCode);
+        message_->setText(typed.isEmpty() ? how : QStringLiteral("„%1” is geen kleur. %2").arg(typed, how));
+        message_->show();
+        return;
+    }
+    message_->clear();
+    message_->hide();
+    for (const TPencilMatch& match : NearestPencils(LabOf(*colour), kNearestCount))
+        AddPencilRow(*list_, match.entry, {DeltaEText(match.deltaE)})->setData(0, Qt::UserRole, match.entry);
+    list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+bool TNearestPencilDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != code_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int row = list_->indexOfTopLevelItem(list_->currentItem()) + (key == Qt::Key_Down ? 1 : -1);
+    if (QTreeWidgetItem* item = list_->topLevelItem(row))
+        list_->setCurrentItem(item);
+    return true;
+}
+
+void TNearestPencilDialog::PickColour()
+{
+    const std::optional<TColor> current = ParseHexCode(code_->text());
+    // The toolkit's own dialog, never the desktop's: it is the one with the screen picker.
+    const QColor picked = QColorDialog::getColor(current ? ColorToQColor(*current) : QColor(Qt::white), this,
+                                                 QStringLiteral("Kies een kleur"), QColorDialog::DontUseNativeDialog);
+    if (picked.isValid())
+        code_->setText(HexCode(QColorToColor(picked)));
+}
+
+void TNearestPencilDialog::accept()
+{
+    const QTreeWidgetItem* chosen = list_->currentItem();
+    if (!chosen || !ParseHexCode(code_->text()))
+        return;
+    ChoosePencilForSide(form_, side_, chosen->data(0, Qt::UserRole).toInt());
+    QDialog::accept();
+}

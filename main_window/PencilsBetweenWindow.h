@@ -1,0 +1,58 @@
+#pragma once
+// The tool window "Potloden ertussen": the pencils nearest to the bands of the gradient, in band
+// order, each with its swatch, name, bands and largest ΔE. It follows the window's pair, count
+// and shape while it is open, and costs nothing while it is closed.
+
+#include "GradientTypes.h"
+#include "PencilRuns.h"
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class TMyForm;
+
+class TPencilsBetweenWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPencilsBetweenWindow(TMyForm& form);
+
+    // Shows it beside the main window the first time, where it was afterwards, and brings it
+    // to the front with the keyboard in it.
+    void Open();
+
+    // The list as the clipboard gets it: a line a pencil, its name, a tab and #RRGGBB.
+    QString ListText() const;
+    void CopyList() const;
+
+    QTreeWidget* List() const { return list_; }
+
+protected:
+    // The panel repaints at once whenever one of its properties changes: a paint is the moment
+    // to look whether the pencils changed too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TGradient PanelGradient() const;
+    // One refresh after the handler that changed the panel returns, however many properties
+    // it set.
+    void FollowPanel();
+    void Refresh();
+    void PlaceBesideForm();
+
+    TMyForm& form_;
+    QLabel* summary_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    std::vector<TPencilRun> runs_;
+    std::optional<TGradient> shown_;
+    bool refreshPosted_ = false;
+    bool placed_ = false;
+};

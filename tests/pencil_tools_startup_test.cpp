@@ -1,0 +1,38 @@
+// Start-up with the pencil tools installed: nothing of them is worked out or made until the user
+// asks, and their keys are where the tooltips say. A program of its own, so that no earlier test
+// has worked out the pencils' Lab values.
+
+#include "ContextMenus.h"
+#include "NearestPencilDialog.h"
+#include "PencilLab.h"
+#include "PencilsBetweenWindow.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QTest>
+
+namespace {
+
+class PencilToolsStartUp : public WindowTest {};
+
+TEST_F(PencilToolsStartUp, WorksOutNoLabValuesAndMakesNoToolWindow)
+{
+    EXPECT_FALSE(PencilLabsWorkedOut()) << "start-up worked out the pencils' Lab values";
+    EXPECT_EQ(form->findChild<TPencilsBetweenWindow*>(), nullptr);
+    EXPECT_EQ(form->findChild<TNearestPencilDialog*>(), nullptr);
+    EXPECT_TRUE(form->GradientPanel1->toolTip().isEmpty()) << "the tooltip is worked out on hover only";
+
+    // The key is the main window's, for that window only, and its tooltip names it.
+    QAction* open = form->WindowActions->PencilsBetweenAction();
+    EXPECT_TRUE(form->actions().contains(open));
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(open->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(open->toolTip().endsWith(QStringLiteral("(F2)"))) << open->toolTip().toStdString();
+
+    // Opening is what works them out.
+    QTest::keyClick(form->cbFaberL, Qt::Key_F2);
+    ASSERT_NE(form->findChild<TPencilsBetweenWindow*>(), nullptr);
+    EXPECT_TRUE(PencilLabsWorkedOut());
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// The tool window "Potloden ertussen" in the real window: its rows for a pair, following the
+// pair and the shape while open and doing nothing while closed, its key and Esc, the copied
+// list, and the gradient panel's tooltip.
+
+#include "ContextMenus.h"
+#include "GradientOracle.h"
+#include "MulDiv.h"
+#include "NearestPencil.h"
+#include "PencilRuns.h"
+#include "PencilsBetweenWindow.h"
+#include "TablePencils.h"
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <cmath>
+
+namespace {
+
+// The directions that start from ColorTo: 1, 3, 5, 6, 8, 10 to 13 and 15.
+bool StartsFromColorTo(TDirection d)
+{
+    switch (int(d)) {
+    case 1: case 3: case 5: case 6: case 8: case 10: case 11: case 12: case 13: case 15: return true;
+    default: return false;
+    }
+}
+
+// The panel's bands worked out here: each channel from the start colour to the end colour,
+// start + MulDiv(i, end - start, count - 1).
+std::vector<TColor> BandsOf(TColor from, TColor to, int count, TDirection direction)
+{
+    const TColor start = StartsFromColorTo(direction) ? to : from;
+    const TColor end = StartsFromColorTo(direction) ? from : to;
+    std::vector<TColor> bands;
+    for (int i = 0; i < count; ++i) {
+        const auto channel = [&](int shift) {
+            const int s = (start >> shift) & 0xFF, e = (end >> shift) & 0xFF;
+            return count > 1 ? s + MulDiv(i, e - s, count - 1) : s;
+        };
+        bands.push_back(channel(0) | channel(8) << 8 | channel(16) << 16);
+    }
+    return bands;
+}
+
+QString Hex(TColor c) { return QStringLiteral("#%1").arg(ToPixel(c) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+QString Decimal(double d) { return QString::number(d, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+struct Row {
+    QString name;
+    QString bands;
+    QString deltaE;
+    QRgb swatch;
+
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& r)
+{
+    return out << r.name.toStdString() << " | " << r.bands.toStdString() << " | " << r.deltaE.toStdString() << " | "
+               << std::hex << r.swatch << std::dec;
+}
+
+Row ExpectedRow(const TPencilRun& run)
+{
+    const QString bands = run.firstBand == run.lastBand
+                              ? QStringLiteral("band %1").arg(run.firstBand + 1)
+                              : QStringLiteral("banden %1–%2").arg(run.firstBand + 1).arg(run.lastBand + 1);
+    return {NameOf(run.entry), bands, QStringLiteral("ΔE ") + Decimal(run.maxDeltaE), Pixel(ColourOf(run.entry))};
+}
+
+// The up-down's positions and the shapes they give.
+struct Shape {
+    int position;
+    TDirection direction;
+};
+constexpr Shape kShapes[] = {{1, LeftToRight}, {2, CenterToEdges}, {3, EdgesToCenter}, {4, EllipticIn}, {5, EllipticOut}};
+
+class PencilsBetweenWindow : public WindowTest {
+protected:
+    TPencilsBetweenWindow* Tool() const { return form->WindowActions->PencilsBetweenWindow(); }
+
+    // A list choice, as a user makes it. On the offscreen platform the dropped-down list's own
+    // activation can arrive after it has closed; a user's main window stays active.
+    void Choose(TComboBox* list, int item)
+    {
+        ChooseWithMouse(list, item);
+        QCoreApplication::processEvents();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+    }
+
+    void ChoosePair(int left, int right)
+    {
+        Choose(form->cbFaberL, left);
+        Choose(form->cbFaberR, right);
+    }
+
+    void PressF2(QWidget* at)
+    {
+        QTest::keyClick(at, Qt::Key_F2);
+        ASSERT_TRUE(Tool() && Tool()->isVisible());
+        // A tool window counts as active while its owner is, so ask the application.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Tool(); }));
+    }
+
+    void CloseWithEsc()
+    {
+        QTest::keyClick(Tool()->List(), Qt::Key_Escape);
+        ASSERT_FALSE(Tool()->isVisible());
+        // The keyboard goes back to the main window.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+    }
+
+    std::vector<Row> ShownRows() const
+    {
+        QCoreApplication::processEvents();  // the refresh after the handler
+        std::vector<Row> rows;
+        const QTreeWidget* list = Tool()->List();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            const QImage swatch = item->icon(0).pixmap(QSize(16, 16), 1.0).toImage();
+            rows.push_back({item->text(0), item->text(1), item->text(2), swatch.pixel(8, 8) | 0xFF000000u});
+        }
+        return rows;
+    }
+
+    std::vector<Row> ExpectedRows(int left, int right, TDirection direction) const
+    {
+        std::vector<Row> rows;
+        for (const TPencilRun& run : PencilRunsPlain(BandsOf(ColourOf(left), ColourOf(right), 255, direction)))
+            rows.push_back(ExpectedRow(run));
+        return rows;
+    }
+};
+
+TEST_F(PencilsBetweenWindow, ListsThePlainSearchsPencilsInBandOrder)
+{
+    const std::pair<int, int> pairs[] = {{68, 47}, {1, 120}, {45, 100}, {90, 3}};
+    for (const auto& [left, right] : pairs) {
+        SCOPED_TRACE(testing::Message() << left << " -> " << right);
+        ChoosePair(left, right);
+        PressF2(form->cbFaberR);
+        EXPECT_EQ(ShownRows(), ExpectedRows(left, right, LeftToRight));
+        CloseWithEsc();
+    }
+    // One pencil on both sides: one row over every band, at no difference at all.
+    ChoosePair(30, 30);
+    PressF2(form->cbFaberR);
+    EXPECT_EQ(ShownRows(),
+              (std::vector<Row>{{NameOf(30), QStringLiteral("banden 1–255"), QStringLiteral("ΔE 0,0"), Pixel(ColourOf(30))}}));
+}
+
+TEST_F(PencilsBetweenWindow, FollowsListChoicesArrowsAndTheShapeWhileOpen)
+{
+    ChoosePair(68, 47);
+    PressF2(form->cbFaberL);
+    ASSERT_EQ(ShownRows(), ExpectedRows(68, 47, LeftToRight));
+
+    Choose(form->cbFaberR, 100);
+    EXPECT_EQ(ShownRows(), ExpectedRows(68, 100, LeftToRight)) << "after a list choice";
+    Click(form->btLMeer);
+    EXPECT_EQ(ShownRows(), ExpectedRows(69, 100, LeftToRight)) << "after >>>";
+    for (std::size_t i = 1; i < std::size(kShapes); ++i) {
+        SCOPED_TRACE(kShapes[i].position);
+        Click(form->UpDown1->UpButton());
+        ASSERT_EQ(form->GradientPanel1->Direction(), kShapes[i].direction);
+        EXPECT_EQ(ShownRows(), ExpectedRows(69, 100, kShapes[i].direction)) << "after an up-down step";
+    }
+    // Rnd changes both ends in one handler.
+    Click(form->btLot);
+    EXPECT_EQ(ShownRows(), ExpectedRows(form->LeftIndex, form->RightIndex, kShapes[4].direction)) << "after Rnd";
+}
+
+TEST_F(PencilsBetweenWindow, DoesNothingWhileClosedAndCatchesUpWhenOpened)
+{
+    ChoosePair(68, 47);
+    PressF2(form->cbFaberL);
+    const std::vector<Row> before = ShownRows();
+    CloseWithEsc();
+    Choose(form->cbFaberL, 12);
+    Click(form->UpDown1->UpButton());
+    EXPECT_EQ(ShownRows(), before) << "a closed window left as it was";
+    PressF2(form->cbFaberL);
+    EXPECT_EQ(ShownRows(), ExpectedRows(12, 47, CenterToEdges));
+}
+
+TEST_F(PencilsBetweenWindow, EscClosesOnlyTheToolWindow)
+{
+    TypeInto(form->edLeft, "1");
+    const WindowState state = ReadWindow(*form);
+    for (const bool onList : {true, false}) {
+        SCOPED_TRACE(onList ? "Esc in the list" : "Esc on the window");
+        PressF2(form->edLeft);
+        QTest::keyClick(onList ? static_cast<QWidget*>(Tool()->List()) : Tool(), Qt::Key_Escape);
+        EXPECT_FALSE(Tool()->isVisible());
+        EXPECT_TRUE(form->isVisible()) << "the program goes on";
+        EXPECT_EQ(ReadWindow(*form), state);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == form; }));
+        EXPECT_EQ(QApplication::focusWidget(), form->edLeft) << "back in the control it was opened from";
+    }
+    // The main window's own Esc still closes the program.
+    QTest::keyClick(form->edLeft, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(PencilsBetweenWindow, F2OpensItFromAnyFocusedControlAndChangesNothingThere)
+{
+    TypeInto(form->edLeft, "14");
+    form->edLeft->setCursorPosition(1);
+    QWidget* controls[] = {form->edLeft, form->edRight, form->cbFaberL, form->cbFaberR, form->btLot, form->btZW};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        control->setFocus();
+        const WindowState state = ReadWindow(*form);
+        const auto* edit = qobject_cast<QLineEdit*>(control);
+        const QString text = edit ? edit->text() : QString();
+        const int cursor = edit ? edit->cursorPosition() : -1;
+        PressF2(control);
+        EXPECT_EQ(ReadWindow(*form), state);
+        EXPECT_EQ(form->focusWidget(), control) << "the main window keeps its focused control";
+        if (edit) {
+            EXPECT_EQ(edit->text(), text);
+            EXPECT_EQ(edit->cursorPosition(), cursor);
+        }
+        if (auto* list = dynamic_cast<TComboBox*>(control)) {
+            EXPECT_FALSE(list->view()->isVisible()) << "F2 opens no list";
+        }
+        CloseWithEsc();
+    }
+}
+
+TEST_F(PencilsBetweenWindow, KeysTheControlsUseStillReachThemWhileItIsOpen)
+{
+    PressF2(form->edLeft);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // The lists open with F4 and Alt+Down.
+    const std::pair<TComboBox*, QKeyCombination> opens[] = {{form->cbFaberL, Qt::Key_F4},
+                                                            {form->cbFaberR, Qt::ALT | Qt::Key_Down}};
+    for (const auto& [list, key] : opens) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setFocus();
+        QTest::keyClick(list, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(list->view()->isVisible());
+        list->hidePopup();
+    }
+    // Ctrl+C in a number field copies the field, not the list of pencils.
+    TypeInto(form->edRight, "12");
+    form->edRight->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(form->edRight, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+    EXPECT_TRUE(Tool()->isVisible());
+}
+
+TEST_F(PencilsBetweenWindow, CopiesTheListAsNameTabColourLines)
+{
+    ChoosePair(45, 100);
+    PressF2(form->cbFaberR);
+    QString expected;
+    for (const TPencilRun& run : PencilRunsPlain(BandsOf(ColourOf(45), ColourOf(100), 255, LeftToRight)))
+        expected += NameOf(run.entry) + QLatin1Char('\t') + Hex(ColourOf(run.entry)) + QLatin1Char('\n');
+    ASSERT_GT(expected.count(QLatin1Char('\n')), 1);
+
+    auto* button = Tool()->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Kopieer lijst");
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Ctrl+C"))) << button->toolTip().toStdString();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+C in the list", [&] { QTest::keyClick(Tool()->List(), Qt::Key_C, Qt::ControlModifier); }},
+        {"the button", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+    };
+    for (const auto& [name, copy] : ways) {
+        SCOPED_TRACE(name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Tool()->List()->setCurrentItem(Tool()->List()->topLevelItem(1));
+        copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    }
+}
+
+TEST_F(PencilsBetweenWindow, OpensFromTheGradientPanelsContextMenu)
+{
+    const QPoint at = form->GradientPanel1->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->GradientPanel1->mapToGlobal(at));
+    QApplication::sendEvent(form->GradientPanel1, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* action = menu->actions().front();
+    EXPECT_EQ(action->text(), "Potloden ertussen...");
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_TRUE(action->toolTip().contains(QStringLiteral("F2")));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    ASSERT_TRUE(Tool() && Tool()->isVisible());
+    EXPECT_EQ(Tool()->windowTitle(), "Potloden ertussen");
+    EXPECT_TRUE(Tool()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(Tool()->parentWidget(), form);
+}
+
+// The tooltip's band, read from a gradient painted by the plain canvas calls at the panel's size
+// in device pixels, whose band i has red i (or 254 - i where the shape starts from ColorTo), so
+// that every band tells its number.
+int BandByCanvas(QSize size, TDirection direction, QPoint device)
+{
+    const QImage numbered = GradientByCanvas(size.width(), size.height(), {clBlack, RGB(254, 0, 0), 255, direction});
+    const QRgb pixel = numbered.pixel(device);
+    if (pixel == kUntouched)
+        return -1;
+    return StartsFromColorTo(direction) ? 254 - qRed(pixel) : qRed(pixel);
+}
+
+TEST_F(PencilsBetweenWindow, TooltipNamesTheBandItsColourAndTheNearestPencil)
+{
+    ChoosePair(68, 47);
+    TGradientPanel* panel = form->GradientPanel1;
+    const QPoint points[] = {{0, 0}, {1, 50}, {60, 10}, {193, 47}, {300, 80}, {385, 93}, {386, 2}};
+    for (const Shape& shape : kShapes) {
+        if (shape.position > 1)
+            Click(form->UpDown1->UpButton());
+        ASSERT_EQ(panel->Direction(), shape.direction);
+        const std::vector<TColor> bands = BandsOf(ColourOf(68), ColourOf(47), 255, shape.direction);
+        for (const QPoint& p : points) {
+            SCOPED_TRACE(testing::Message() << "shape " << shape.position << " at " << p.x() << ", " << p.y());
+            // The pointer's corner lies in this device pixel of the panel's paint.
+            const qreal ratio = panel->devicePixelRatioF();
+            const QPoint device(int(std::floor(p.x() * ratio)), int(std::floor(p.y() * ratio)));
+            const int band = BandByCanvas(QSize(panel->Width(), panel->Height()), shape.direction, device);
+            if (band < 0) {
+                // A tip fades out for a while after it is told to go: wait, then look whether
+                // the point brings one back.
+                QToolTip::hideText();
+                ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            }
+            QHelpEvent help(QEvent::ToolTip, p, panel->mapToGlobal(p));
+            QApplication::sendEvent(panel, &help);
+            if (band < 0) {
+                EXPECT_FALSE(QToolTip::isVisible()) << "no band, no tip: " << QToolTip::text().toStdString();
+                continue;
+            }
+            const QRgb shown = panel->Surface().pixel(device) | 0xFF000000u;
+            ASSERT_EQ(shown, Pixel(bands[std::size_t(band)])) << "the band's colour is what the panel shows there";
+            const TPencilMatch nearest = NearestPencilPlain(LabOf(bands[std::size_t(band)]));
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text().toStdString(),
+                      QStringLiteral("Band %1 van 255: %2\nDichtstbij: %3, ΔE %4")
+                          .arg(band + 1)
+                          .arg(Hex(bands[std::size_t(band)]), NameOf(nearest.entry), Decimal(nearest.deltaE))
+                          .toStdString());
+        }
+    }
+}
+
+}  // namespace
