@@ -16,16 +16,6 @@ constexpr double kLine = 16;         // a line of 11-pixel text
 const QColor kText(0, 0, 0);
 const QColor kOutline(192, 192, 192);
 
-// "#RRGGBB", as colour pickers write it.
-QString HexCode(TColor color)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(GetRValue(color), 2, 16, QLatin1Char('0'))
-        .arg(GetGValue(color), 2, 16, QLatin1Char('0'))
-        .arg(GetBValue(color), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 QColor Colour(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 QFont Font(int pixelSize, bool bold)
@@ -70,12 +60,6 @@ void GradientAsShapes(QPainter& p, const QRectF& box, const TCardContent& c)
         for (const QRect& r : area.Rects)
             p.fillRect(r, Colour(area.Color));
     p.restore();
-}
-
-QString BandsText(const TCardRun& run)
-{
-    return run.FirstBand == run.LastBand ? QStringLiteral("band %1").arg(run.FirstBand + 1)
-                                         : QStringLiteral("banden %1–%2").arg(run.FirstBand + 1).arg(run.LastBand + 1);
 }
 
 }  // namespace
@@ -136,7 +120,7 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
         Swatch(p, QRectF(row, QSizeF(24, l.RowHeight - 4)), run.Pencil.Color);
         p.setPen(kText);
         Text(p, row + QPointF(32, 1), run.Pencil.Name);
-        Text(p, row + QPointF(210, 1), BandsText(run));
-        Text(p, row + QPointF(300, 1), QStringLiteral("ΔE %1").arg(run.MaxDeltaE, 0, 'f', 1));
+        Text(p, row + QPointF(210, 1), run.Bands);
+        Text(p, row + QPointF(300, 1), run.DeltaE);
     }
 }

@@ -18,11 +18,11 @@ struct TCardPencil {
     TColor Color = 0;
 };
 
+// A pencil between the pair, with its bands and largest difference as the window writes them.
 struct TCardRun {
     TCardPencil Pencil;
-    int FirstBand = 0;  // 0-based
-    int LastBand = 0;
-    double MaxDeltaE = 0;
+    QString Bands;
+    QString DeltaE;
 };
 
 struct TCardContent {

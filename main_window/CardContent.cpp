@@ -1,6 +1,7 @@
 #include "CardContent.h"
 
 #include "PencilColours.h"
+#include "PencilRows.h"
 #include "PencilsBetween.h"
 #include "ProgUnit.h"
 
@@ -12,7 +13,8 @@ std::vector<TCardRun> BetweenOf(const TGradient& gradient)
 {
     std::vector<TCardRun> runs;
     for (const TPencilRun& run : PencilsBetween(gradient))
-        runs.push_back({{PencilName(run.entry), PencilColor(run.entry)}, run.firstBand, run.lastBand, run.maxDeltaE});
+        runs.push_back({{PencilName(run.entry), PencilColor(run.entry)}, BandsText(run.firstBand, run.lastBand),
+                        DeltaEText(run.maxDeltaE)});
     return runs;
 }
 

@@ -1,5 +1,6 @@
 #include "ContextMenus.h"
 
+#include "ColoursOut.h"
 #include "NearestPencilDialog.h"
 #include "PencilsBetweenWindow.h"
 
@@ -14,6 +15,9 @@ namespace {
 // F2: F1 is help, F4 and Alt+Up/Down open a list, and the edits take their editing keys,
 // Shift+F10 and the Menu key; no control of the window does anything with F2.
 const QKeySequence kPencilsBetweenKey(Qt::Key_F2);
+// Ctrl+S and Ctrl+P as everywhere; the number fields and lists have no use for either.
+const QKeySequence kSaveCardKey(Qt::CTRL | Qt::Key_S);
+const QKeySequence kPrintCardKey(Qt::CTRL | Qt::Key_P);
 
 QAction* MakeAction(QObject* owner, const QString& caption, const QString& tip, const QKeySequence& key = {})
 {
@@ -46,10 +50,39 @@ TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form)
         connect(nearest, &QAction::triggered, this, [this, side] { OpenNearestPencil(side); });
     }
 
+    const std::pair<TShape*, TLabel*> swatches[] = {
+        {form.Shape1, form.lbKleur1}, {form.Shape2, form.lbKleur2}, {form.Shape3, form.lbLicht},
+        {form.Shape4, form.lbMiddel}, {form.Shape5, form.lbDonker},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const auto [swatch, caption] = swatches[i];
+        copyPencil_[i] = MakeAction(this, QStringLiteral("Kopieer kleur"),
+                                    QStringLiteral("Het potlood als tekst en als kleur naar het klembord"));
+        connect(copyPencil_[i], &QAction::triggered, this, [swatch, caption] { CopyPencil(*swatch, *caption); });
+    }
+    copyGradient_ = MakeAction(this, QStringLiteral("Kopieer afbeelding"),
+                               QStringLiteral("Het kleurverloop zoals getekend naar het klembord"));
+    connect(copyGradient_, &QAction::triggered, this, [&form] { CopyGradientImage(form); });
+
+    saveCard_ = MakeAction(this, QStringLiteral("Kaart opslaan..."),
+                           QStringLiteral("Het paar, het kleurverloop en de toonwaarden als PNG of PDF"), kSaveCardKey);
+    printCard_ = MakeAction(this, QStringLiteral("Afdrukken..."), QStringLiteral("De kaart afdrukken"), kPrintCardKey);
+    form.addActions({saveCard_, printCard_});
+    connect(saveCard_, &QAction::triggered, this, [&form] { SaveCardAs(form); });
+    connect(printCard_, &QAction::triggered, this, [&form] { PrintCardWithPreview(form); });
+
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    const QList<QAction*> card{separator, saveCard_, printCard_};
     menus_ = {
-        {form.GradientPanel1, {pencilsBetween_}},
-        {form.Shape1, {nearest_[0]}},
-        {form.Shape2, {nearest_[1]}},
+        {form.GradientPanel1, QList<QAction*>{pencilsBetween_, copyGradient_} + card},
+        {form.Shape1, QList<QAction*>{copyPencil_[0], nearest_[0]} + card},
+        {form.Shape2, QList<QAction*>{copyPencil_[1], nearest_[1]} + card},
+        {form.Shape3, QList<QAction*>{copyPencil_[2]} + card},
+        {form.Shape4, QList<QAction*>{copyPencil_[3]} + card},
+        {form.Shape5, QList<QAction*>{copyPencil_[4]} + card},
+        // The window itself: a right click where no control has a menu of its own.
+        {&form, card},
     };
     for (const TControlMenu& menu : menus_)
         menu.control->installEventFilter(this);

@@ -23,6 +23,12 @@ public:
     QAction* PencilsBetweenAction() const { return pencilsBetween_; }
     // "Dichtstbijzijnde potlood..." of a side's swatch.
     QAction* NearestPencilAction(TSide side) const { return nearest_[side == TSide::Left ? 0 : 1]; }
+    // "Kopieer kleur" of a swatch: 0, 1 the sides, 2..4 the lighter, main and darker tone.
+    QAction* CopyPencilAction(int swatch) const { return copyPencil_[swatch]; }
+    QAction* CopyGradientAction() const { return copyGradient_; }
+    // Ctrl+S and Ctrl+P: the pair's card into a file or onto paper.
+    QAction* SaveCardAction() const { return saveCard_; }
+    QAction* PrintCardAction() const { return printCard_; }
 
     // Made the first time it opens: start-up does not pay for it.
     TPencilsBetweenWindow* PencilsBetweenWindow() const { return pencilsBetweenWindow_; }
@@ -44,6 +50,10 @@ private:
     TMyForm& form_;
     QAction* pencilsBetween_ = nullptr;
     QAction* nearest_[2] = {};
+    QAction* copyPencil_[5] = {};
+    QAction* copyGradient_ = nullptr;
+    QAction* saveCard_ = nullptr;
+    QAction* printCard_ = nullptr;
     std::vector<TControlMenu> menus_;
     TPencilsBetweenWindow* pencilsBetweenWindow_ = nullptr;
     TGradientTip tip_;

@@ -13,15 +13,6 @@ constexpr int kSwatchSize = 16;  // layout pixels
 constexpr TColor kSwatchEdge = 0x808080;
 }  // namespace
 
-QString HexCode(TColor colour)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(GetRValue(colour), 2, 16, QLatin1Char('0'))
-        .arg(GetGValue(colour), 2, 16, QLatin1Char('0'))
-        .arg(GetBValue(colour), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 std::optional<TColor> ParseHexCode(const QString& text)
 {
     QString code = text.trimmed();

@@ -13,8 +13,6 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// "#RRGGBB", upper case; the top byte is not looked at.
-QString HexCode(TColor colour);
 // "#RRGGBB" or "RRGGBB", either case, spaces around allowed; anything else is no colour.
 std::optional<TColor> ParseHexCode(const QString& text);
 // "ΔE 2,3": one decimal, comma.

@@ -11,3 +11,8 @@ QColor ColorToQColor(TColor c)
 }
 
 TColor QColorToColor(const QColor& q) { return RGB(q.red(), q.green(), q.blue()); }
+
+QString HexCode(TColor c)
+{
+    return QStringLiteral("#%1").arg(ToPixel(c) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}

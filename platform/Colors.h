@@ -2,6 +2,7 @@
 // Colours as the layout and the pencil table write them: 0x00BBGGRR, red in the lowest byte.
 
 #include <QColor>
+#include <QString>
 #include <cstdint>
 
 using TColor = std::int32_t;
@@ -27,6 +28,9 @@ constexpr std::uint32_t ToPixel(TColor c)
     return 0xFF000000u | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) |
            std::uint32_t(GetBValue(c));
 }
+
+// "#RRGGBB", upper case, as colour pickers write a colour; the top byte is not looked at.
+QString HexCode(TColor c);
 
 // The screen colour: system colours resolve through the application's palette.
 QColor ColorToQColor(TColor c);

@@ -3,16 +3,24 @@
 
 #include "CardContent.h"
 #include "CardFile.h"
+#include "ContextMenus.h"
 #include "TablePencils.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -185,6 +193,116 @@ TEST_F(Card, AnExistingFileIsReplacedWhole)
     QFile a(old), b(fresh);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(Card, CopyColourPutsThePencilAsTextAndAsAColour)
+{
+    struct Case {
+        int swatch;
+        const char* number;
+    };
+    // 143 and 121 on the sides, the tones of "Gr": 171, 112, 165.
+    const Case cases[] = {{0, "143"}, {1, "121"}, {2, "171"}, {3, "112"}, {4, "165"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        QGuiApplication::clipboard()->clear();
+        form->WindowActions->CopyPencilAction(c.swatch)->trigger();
+        const int entry = EntryNumbered(c.number);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        const QColor colour(Pixel(ColourOf(entry)));
+        EXPECT_EQ(data->text(), NameOf(entry) + u' ' + colour.name(QColor::HexRgb).toUpper());
+        EXPECT_EQ(qvariant_cast<QColor>(data->colorData()), colour);
+        EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-color")));
+    }
+    // The words of the issue's own example.
+    form->WindowActions->CopyPencilAction(0)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "143 Cobalt blue #3F79D9");
+}
+
+TEST_F(Card, CopyImageIsThePanelInDevicePixelsAsPainted)
+{
+    form->WindowActions->CopyGradientAction()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    const QImage own = form->GradientPanel1->Surface().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.size(), own.size());
+    int differing = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            differing += copied.pixel(x, y) != own.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// Runs answer on the modal window of type Dialog once it is up (the toolkit may show it a few
+// event-loop turns after it was asked for).
+template <class Dialog>
+void WhenModal(std::function<void(Dialog*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [=, tries = 0]() mutable {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++tries < 300)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog)
+            answer(dialog);
+    });
+    poll->start();
+}
+
+void AnswerSaveDialog(const QString& path, const QString& filter)
+{
+    WhenModal<QFileDialog>([=](QFileDialog* dialog) {
+        dialog->selectNameFilter(filter);
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST_F(Card, CtrlSWritesTheCardByTheChosenType)
+{
+    struct Case {
+        const char* name;
+        const char* filter;
+        const char* written;
+        bool pdf;
+    };
+    const Case cases[] = {
+        {"kaart", "PDF-document (*.pdf)", "kaart.pdf", true},
+        {"kaart2", "PNG-afbeelding (*.png)", "kaart2.png", false},
+        {"kaart3.pdf", "PNG-afbeelding (*.png)", "kaart3.pdf", true},  // the typed suffix wins
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->edLeft->setFocus();
+        AnswerSaveDialog(dir.filePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.filter));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form->edLeft, Qt::Key_S, Qt::ControlModifier);
+        QFile written(dir.filePath(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.read(4), c.pdf ? QByteArray("%PDF") : QByteArray("\x89PNG"));
+        EXPECT_EQ(form->edLeft->Text(), "143");  // the key went to the window, not into the field
+    }
+}
+
+TEST_F(Card, AFailedSaveFromTheWindowNamesTheFileAndTheReason)
+{
+    const QString path = QStringLiteral("/proc/palvenda-kaart.png");
+    AnswerSaveDialog(path, QStringLiteral("PNG-afbeelding (*.png)"));
+    QString shown;
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    const WindowState before = ReadWindow(*form);
+    form->WindowActions->SaveCardAction()->trigger();
+    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+    EXPECT_GT(shown.size(), path.size() + 50) << "no reason given: " << shown.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ReadWindow(*form), before);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "ColoursOut.h"
+
+#include "CardContent.h"
+#include "CardFile.h"
+#include "ProgUnit.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG-afbeelding (*.png)");
+const QString kPdfFilter = QStringLiteral("PDF-document (*.pdf)");
+
+// The name as typed, with the chosen type's suffix when it has neither.
+QString WithSuffix(QString path, const QString& filter)
+{
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += filter == kPdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    return path;
+}
+
+}  // namespace
+
+void CopyPencil(const TShape& swatch, const TLabel& caption)
+{
+    auto* data = new QMimeData;
+    data->setText(caption.Caption() + u' ' + HexCode(swatch.BrushColor()));
+    data->setColorData(ColorToQColor(swatch.BrushColor()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CopyGradientImage(const TMyForm& form)
+{
+    QImage image = form.GradientPanel1->Surface().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);  // device pixels, whatever the screen's scale
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void SaveCardAs(TMyForm& form)
+{
+    QString filter = kPngFilter;
+    const QString chosen = QFileDialog::getSaveFileName(&form, QStringLiteral("Kaart opslaan"), QString(),
+                                                        kPngFilter + QStringLiteral(";;") + kPdfFilter, &filter);
+    if (chosen.isEmpty())
+        return;
+    const QString path = WithSuffix(chosen, filter);
+    const QString failure = SaveCard(CardOf(form), path);
+    if (!failure.isEmpty())
+        QMessageBox::warning(&form, QStringLiteral("Kaart niet opgeslagen"),
+                             QStringLiteral("De kaart kon niet worden opgeslagen als\n%1\n\n%2").arg(path, failure));
+}
+
+void PrintCardWithPreview(TMyForm& form)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(CardPageSize());
+    QPrintPreviewDialog preview(&printer, &form);
+    preview.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
+    const TCardContent content = CardOf(form);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&content](QPrinter* p) { PrintCard(content, *p); });
+    preview.exec();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Colours leaving the window: a pencil or the gradient onto the clipboard, the pair's card into
+// a file the user names, or onto paper.
+
+class TMyForm;
+class TShape;
+class TLabel;
+
+// The pencil a swatch shows, as "143 Cobalt blue #3F79D9" and as a colour that colour pickers
+// and painting programs take.
+void CopyPencil(const TShape& swatch, const TLabel& caption);
+// The gradient panel in device pixels, exactly as painted.
+void CopyGradientImage(const TMyForm& form);
+
+// Asks for a file name and writes the card there, PNG or PDF by the chosen name or type; a
+// failure is shown with the file's name and the reason, and changes nothing.
+void SaveCardAs(TMyForm& form);
+// The card in the toolkit's print preview, printed from there.
+void PrintCardWithPreview(TMyForm& form);
