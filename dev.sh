@@ -21,8 +21,11 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display
   desktop-file-utils appstream          # the install test validates the desktop entry and the AppStream metadata
   dpkg-dev                              # cpack's .deb: dpkg-shlibdeps finds the Depends, dpkg-deb unpacks it in the test
-  libqt6svg6                            # Qt's SVG image plugin: a test holds the hand-drawn SVG icon against the drawn one
+  qt6-svg-dev                           # Qt's SVG module: the icon's PNGs are rendered from its SVG at build time; a test re-renders it
+  lintian                               # a test runs Debian's package checker on the .deb
+  poppler-utils                         # the card test renders the saved PDF back to pixels and reads its text and fonts
   liblcms2-dev                          # LittleCMS 2: CIELAB and CIEDE2000, the pencils nearest a colour
+  dbus at-spi2-core python3-pyatspi     # the accessibility tests read the window's tree and change events on the at-spi2 bus
 )
 
 install_missing() {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
-// The program's picture: a three-by-three grid of pencil colours with a white tick, on dark
-// magenta. Drawn at any size, so it stays sharp at every scale.
-QImage AppIconImage(int size);
+// The program's picture: three sharpened pencils over a stepped band. Its one source is
+// packaging/icons/nl.palvenda.Palvenda.svg; the build renders it to the PNG icons of the desktop
+// and to the pixels of the window's sizes, which are compiled in.
 QIcon AppIcon();

@@ -1,12 +1,20 @@
 #include "Accessibility.h"
 
+#include "Data.h"
+#include "FocusStyle.h"
+#include "Keys.h"
 #include "ProgUnit.h"
+#include "Sides.h"
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QToolButton>
 
+namespace {
+
+// Captions that are symbols or abbreviations, spelled out; the rest keep their caption.
 void NameControls(TMyForm& f)
 {
-    // Captions that are symbols or abbreviations, spelled out; the rest keep their caption.
     const std::pair<QWidget*, const char16_t*> names[] = {
         {f.btLMinder, u"Links terug"},           {f.btLMeer, u"Links verder"},
         {f.bt10PlusL, u"Links tien verder"},     {f.btRMinder, u"Rechts terug"},
@@ -27,7 +35,38 @@ void NameControls(TMyForm& f)
     for (const auto& [control, name] : names)
         control->setAccessibleName(QString::fromUtf16(name));
     f.lblurl->setAccessibleDescription(QStringLiteral("Website van de maker"));
+}
+
+// "FOUT!" stands in Label1 after a typed number finds no pencil. Each such number raises the
+// alert, also a second one in a row, which leaves the label's text as it was. Connected after the
+// field's change handler, so the lookup has run.
+void AlertNumberNotFound(TMyForm& f)
+{
+    for (TEdit* number : {f.edLeft, f.edRight})
+        QObject::connect(number, &QLineEdit::textChanged, f.Label1, [&f](const QString& text) {
+            if (text.size() != PencilNumberLength || f.Label1->Caption() != kNotFoundLabel)
+                return;
+            QAccessibleEvent event(f.Label1, QAccessible::Alert);
+            QAccessible::updateAccessibility(&event);
+        });
+}
+
+void Rename(QWidget* control, const QString& name)
+{
+    // Setting a name announces it; one that stayed the same is not said again.
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+}
+
+}  // namespace
+
+void MakeAccessible(TMyForm& f)
+{
+    NameControls(f);
     AnnouncePencils(f);
+    AlertNumberNotFound(f);
+    GiveFocusRing(f);
+    InstallKeys(f);
 }
 
 void AnnouncePencils(TMyForm& f)
@@ -36,7 +75,7 @@ void AnnouncePencils(TMyForm& f)
         {f.Shape1, f.lbKleur1}, {f.Shape2, f.lbKleur2}, {f.Shape3, f.lbLicht}, {f.Shape4, f.lbMiddel}, {f.Shape5, f.lbDonker},
     };
     for (const auto& [swatch, caption] : swatches)
-        swatch->setAccessibleName(caption->Caption());
-    f.GradientPanel1->setAccessibleName(
-        QStringLiteral("Kleurverloop van %1 naar %2").arg(f.lbKleur1->Caption(), f.lbKleur2->Caption()));
+        Rename(swatch, caption->Caption());
+    Rename(f.GradientPanel1,
+           QStringLiteral("Kleurverloop van %1 naar %2").arg(f.lbKleur1->Caption(), f.lbKleur2->Caption()));
 }

@@ -1,11 +1,13 @@
 #pragma once
-// What assistive technology reads out: a name for every control, and for the swatches and the
-// gradient the pencils they show.
+// The window for those who use it by keyboard or with assistive technology: a name for every
+// control, the pencils that the swatches, the gradient and the lists show, each change of them,
+// "FOUT!" as an alert, a focus ring that can be seen on both backgrounds, and the keys.
 
 class TMyForm;
 
-// Names the controls whose caption does not speak for itself ("<<<", "Z/W", a swatch).
-void NameControls(TMyForm& form);
+// Names the controls, makes the window's changes heard, gives its tab stops the focus ring and
+// binds the window's keys.
+void MakeAccessible(TMyForm& form);
 // The swatches announce their pencil, the gradient panel its two ends; called whenever the
-// pencils shown change.
+// pencils shown change. Only a name that changed is announced.
 void AnnouncePencils(TMyForm& form);

@@ -5,12 +5,14 @@
 #include "ProgUnit.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 
@@ -24,6 +26,14 @@ QString WithSuffix(QString path, const QString& filter)
         !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += filter == kPdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");
     return path;
+}
+
+// The pictures folder, else home: never the toolkit's remembered last folder, which may be one
+// whose files block when read to guess their type (as in /proc).
+QString StartFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ void CopyGradientImage(const TMyForm& form)
 void SaveCardAs(TMyForm& form)
 {
     QString filter = kPngFilter;
-    const QString chosen = QFileDialog::getSaveFileName(&form, QStringLiteral("Kaart opslaan"), QString(),
+    const QString chosen = QFileDialog::getSaveFileName(&form, QStringLiteral("Kaart opslaan"), StartFolder(),
                                                         kPngFilter + QStringLiteral(";;") + kPdfFilter, &filter);
     if (chosen.isEmpty())
         return;

@@ -61,7 +61,7 @@ TMyForm::TMyForm()
     setFont(WindowFont());
     SetKeyPreview(true);
     BuildStoredLayout(*this);
-    NameControls(*this);
+    MakeAccessible(*this);
     WindowActions = new TWindowActions(*this);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include "AccessibleWidgets.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -56,7 +58,11 @@ const QWidget* KeyWindow(const QWidget& receiver)
 
 }  // namespace
 
-TForm::TForm() { qApp->installEventFilter(this); }
+TForm::TForm()
+{
+    qApp->installEventFilter(this);
+    InstallAccessibleWidgets();
+}
 
 void TForm::SetColor(TColor color)
 {

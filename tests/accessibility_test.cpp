@@ -1,10 +1,17 @@
-// What assistive technology reads from the window, through Qt's accessibility interfaces.
+// What assistive technology reads from the window, through Qt's accessibility interfaces, what
+// it is told when the window changes, and the focus ring that keyboard users see.
 
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +58,268 @@ TEST_F(Accessibility, StartUpTonesAreAnnounced)
 {
     EXPECT_EQ(AccessibleName(form->Shape3), "119 Light magenta");
     EXPECT_EQ(AccessibleName(form->Shape5), "194 Red-violet");
+}
+
+TEST_F(Accessibility, TheWindowIsAFrameNamedByItsCaption)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Palvenda vs.4.0");
+    EXPECT_EQ(window->childCount(), 49);
+}
+
+// Two lists side by side, told apart by their names; the pencil each shows is its value.
+TEST_F(Accessibility, EachListIsNamedBySideWithItsPencilAsValue)
+{
+    struct ListCase {
+        TComboBox* list;
+        const char* name;
+        int item;
+        const char* pencil;
+    };
+    const ListCase cases[] = {{form->cbFaberL, "Potlood links", 45, "143 Cobalt blue"},
+                              {form->cbFaberR, "Potlood rechts", 61, "159 Hooker's green"}};
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChooseWithMouse(c.list, c.item);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c.list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        EXPECT_EQ(list->text(QAccessible::Name), c.name);
+        EXPECT_EQ(list->text(QAccessible::Value), c.pencil);
+        // Its children, as the toolkit's own lists have them: the popup list and the text.
+        ASSERT_EQ(list->childCount(), 2);
+        EXPECT_EQ(list->child(0)->object(), c.list->view());
+        EXPECT_EQ(list->child(1)->object(), c.list->lineEdit());
+        EXPECT_EQ(list->indexOfChild(list->child(1)), 1);
+        EXPECT_EQ(list->child(1)->parent()->object(), c.list);
+        // Opening it is an action a screen reader offers.
+        QAccessibleActionInterface* actions = list->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(c.list->view()->isVisible());
+        c.list->hidePopup();
+    }
+}
+
+// Contrast ratio of two colours as the web's accessibility guidelines define it, computed here
+// on its own so that a slip in the program's version shows up.
+double ContrastRatio(QRgb a, QRgb b)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class FocusRing : public WindowTest {
+protected:
+    // The band two device pixels deep along each side of the control, sampled at a quarter, the
+    // middle and three quarters of each side (the corners may be rounded by the theme).
+    static std::vector<QPoint> Band(const QRect& r)
+    {
+        std::vector<QPoint> points;
+        for (int depth : {0, 1})
+            for (double at : {0.25, 0.5, 0.75}) {
+                const int x = r.left() + int(at * r.width());
+                const int y = r.top() + int(at * r.height());
+                points.insert(points.end(), {QPoint(x, r.top() + depth), QPoint(x, r.bottom() - depth),
+                                             QPoint(r.left() + depth, y), QPoint(r.right() - depth, y)});
+            }
+        return points;
+    }
+
+    QRect DeviceRect(const QWidget* control, qreal ratio) const
+    {
+        const QRect r(control->mapTo(form, QPoint(0, 0)), control->size());
+        return QRect((r.topLeft() * ratio), (r.size() * ratio));
+    }
+};
+
+// Tab through every stop on the black and on the white background, with the theme's highlight
+// and with a pale and a very dark one, neither of which stands out from both backgrounds: the
+// focused control gets a band two device pixels wide that was not there before it had the focus
+// and that stands out from the background by 3:1 or more.
+TEST_F(FocusRing, IsTwoDevicePixelsWideAndStandsOutOnBothBackgrounds)
+{
+    const std::vector<QWidget*> stops = {form->btLMeer, form->edLeft,    form->btLMinder, form->bt10PlusL,
+                                         form->edRight, form->btRMeer,   form->btRMinder, form->bt10PlusR,
+                                         form->btZW,    form->cbFaberR,  form->cbFaberL,  form->btLot};
+    const std::pair<const char*, QColor> highlights[] = {
+        {"the theme's highlight", form->btLMeer->palette().color(QPalette::Highlight)},
+        {"a pale highlight", QColor(0xFF, 0xF4, 0xB0)},
+        {"a very dark highlight", QColor(0x10, 0x18, 0x40)},
+    };
+    for (const auto& [theme, highlight] : highlights) {
+        for (QWidget* stop : stops) {
+            QPalette palette = stop->palette();
+            palette.setColor(QPalette::Highlight, highlight);
+            stop->setPalette(palette);
+        }
+        for (bool dark : {true, false}) {
+            SCOPED_TRACE(std::string(theme) + (dark ? ", black background" : ", white background"));
+            if (form->DarkBackground != dark)
+                Click(form->btZW);
+            ASSERT_EQ(form->DarkBackground, dark);
+            const QRgb background = Pixel(form->Color());
+            form->btLot->setFocus();
+            for (QWidget* stop : stops) {
+                SCOPED_TRACE(stop->objectName().toStdString());
+                const QImage unfocused = Grab();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), stop);
+                const QImage focused = Grab();
+                for (const QPoint& p : Band(DeviceRect(stop, focused.devicePixelRatio()))) {
+                    const QRgb ring = focused.pixel(p);
+                    EXPECT_NE(ring, unfocused.pixel(p)) << "no ring at " << p.x() << "," << p.y();
+                    EXPECT_GE(ContrastRatio(ring, background), 3.0)
+                        << "at " << p.x() << "," << p.y() << ": #" << std::hex << (ring & 0xFFFFFF);
+                }
+            }
+        }
+    }
+}
+
+// Change events reach the toolkit's update handler only while assistive technology listens, which
+// on Linux means the desktop's accessibility bus (at-spi2): accessibility_events_test runs these
+// with one, and fails when it cannot be reached.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString value;
+};
+std::vector<Heard> heard;
+
+void Hear(QAccessibleEvent* event)
+{
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    heard.push_back({event->type(), event->object(), value});
+}
+
+class Announcements : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (!qEnvironmentVariableIsSet("PALVENDA_ACCESSIBILITY_BUS") && !QAccessible::isActive())
+            GTEST_SKIP() << "no accessibility bus: accessibility_events_test runs these with one";
+        QElapsedTimer waited;  // the bridge connects to the bus once the event loop runs
+        waited.start();
+        while (!QAccessible::isActive() && waited.elapsed() < 5000)
+            QTest::qWait(20);
+        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bus is there, but the toolkit's bridge is not active";
+        previous_ = QAccessible::installUpdateHandler(Hear);
+        heard.clear();
+    }
+
+    void TearDown() override
+    {
+        if (previous_)
+            QAccessible::installUpdateHandler(previous_);
+        heard.clear();
+        WindowTest::TearDown();
+    }
+
+    static int Count(QAccessible::Event type, const QObject* object)
+    {
+        return int(std::count_if(heard.begin(), heard.end(),
+                                 [&](const Heard& h) { return h.type == type && h.object == object; }));
+    }
+
+    static QStringList Values(const QObject* object)
+    {
+        QStringList values;
+        for (const Heard& h : heard)
+            if (h.type == QAccessible::ValueChanged && h.object == object)
+                values << h.value;
+        return values;
+    }
+
+    // One name change for each swatch whose pencil changed, none for the others; the gradient
+    // changes with each end put on it, so a new pair is two changes.
+    void ExpectNamesAnnounced(const std::vector<std::pair<QWidget*, QString>>& before)
+    {
+        for (const auto& [control, name] : before) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const bool changed = control->accessibleName() != name;
+            if (control == form->GradientPanel1 && changed)
+                EXPECT_GE(Count(QAccessible::NameChanged, control), 1);
+            else
+                EXPECT_EQ(Count(QAccessible::NameChanged, control), changed ? 1 : 0);
+        }
+    }
+
+    std::vector<std::pair<QWidget*, QString>> Names() const
+    {
+        std::vector<std::pair<QWidget*, QString>> names;
+        for (QWidget* w : std::initializer_list<QWidget*>{form->Shape1, form->Shape2, form->Shape3, form->Shape4,
+                                                          form->Shape5, form->GradientPanel1})
+            names.emplace_back(w, w->accessibleName());
+        return names;
+    }
+
+private:
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+TEST_F(Announcements, RndAnnouncesTheNewPairOnTheSwatchesTheGradientAndTheLists)
+{
+    const auto before = Names();
+    Click(form->btLot);
+    ASSERT_NE(form->Shape1->accessibleName(), before[0].second);
+    ExpectNamesAnnounced(before);
+    EXPECT_EQ(Values(form->cbFaberL), QStringList{form->cbFaberL->Text()});
+    EXPECT_EQ(Values(form->cbFaberR), QStringList{form->cbFaberR->Text()});
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 0);
+}
+
+TEST_F(Announcements, AMainColourAnnouncesItsSideItsTonesAndTheGradient)
+{
+    const auto before = Names();
+    Click(form->btGr);  // 112 Leaf green on the right, tones 171, 112, 165 after 119, 134, 194
+    ExpectNamesAnnounced(before);
+    EXPECT_EQ(Count(QAccessible::NameChanged, form->Shape3), 1);
+    EXPECT_EQ(Count(QAccessible::NameChanged, form->Shape1), 0);
+    EXPECT_EQ(Values(form->cbFaberR), QStringList{"112 Leaf green"});
+    EXPECT_TRUE(Values(form->cbFaberL).isEmpty());
+}
+
+TEST_F(Announcements, ATypedNumberAnnouncesItsPencil)
+{
+    const auto before = Names();
+    TypeInto(form->edLeft, "143");
+    ExpectNamesAnnounced(before);
+    EXPECT_EQ(Count(QAccessible::NameChanged, form->Shape1), 1);
+    EXPECT_EQ(Values(form->cbFaberL), QStringList{"143 Cobalt blue"});
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 0);
+}
+
+// Every typed number that finds no pencil is an alert, also the second in a row, after which
+// "FOUT!" stands in the label unchanged; an unfinished number is none.
+TEST_F(Announcements, ANumberWithoutPencilRaisesFoutAsAnAlert)
+{
+    TypeInto(form->edRight, "99");
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 0);
+    TypeInto(form->edRight, "9");
+    ASSERT_EQ(form->Label1->Caption(), "FOUT!");
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 1);
+    QTest::keyClick(form->edRight, Qt::Key_Backspace);
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 1);
+    TypeInto(form->edRight, "8");
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 2);
+    heard.clear();
+    TypeInto(form->edLeft, "101");
+    EXPECT_EQ(form->Label1->Caption(), "KleurNr");
+    EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 0);
 }
 
 }  // namespace

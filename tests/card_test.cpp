@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -73,6 +74,7 @@ class Card : public WindowTest {
 protected:
     void SetUp() override
     {
+        QStandardPaths::setTestModeEnabled(true);  // the save dialog's memory stays out of the user's settings
         WindowTest::SetUp();
         TypeInto(form->edLeft, "143");   // 143 Cobalt blue on the left
         Click(form->btGr);               // 112 Leaf green on the right, tones 171, 112, 165
@@ -290,7 +292,11 @@ TEST_F(Card, CtrlSWritesTheCardByTheChosenType)
 
 TEST_F(Card, AFailedSaveFromTheWindowNamesTheFileAndTheReason)
 {
-    const QString path = QStringLiteral("/proc/palvenda-kaart.png");
+    // A file where a folder should be: no one may write there, root neither.
+    QFile notAFolder(dir.filePath(QStringLiteral("gewoon-bestand")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString path = dir.filePath(QStringLiteral("gewoon-bestand/kaart.png"));
     AnswerSaveDialog(path, QStringLiteral("PNG-afbeelding (*.png)"));
     QString shown;
     WhenModal<QMessageBox>([&](QMessageBox* box) {

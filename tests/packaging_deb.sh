@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` builds palvenda_<version>: its fields, Depends from the libraries the program
-# links, and the same files as an install, all under /usr.
+# links, Recommends, and the same files as an install, all under /usr.
 # usage: packaging_deb.sh CPACK BUILD_DIR VERSION
 set -euo pipefail
 cpack=$1 build=$2 version=$3
@@ -8,11 +8,7 @@ cpack=$1 build=$2 version=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-debs=("$work"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one .deb, found: ${debs[*]}"; fi
-deb=${debs[0]}
+deb=$(make_deb "$cpack" "$build" "$work/out")
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = palvenda ] || fail "Package is '$(field Package)'"
@@ -29,6 +25,9 @@ depends=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' |
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-wine fonts-liberation; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
+
+# xdg-open, through which the toolkit opens the web label's address.
+[ "$(field Recommends)" = xdg-utils ] || fail "Recommends is '$(field Recommends)', not xdg-utils"
 
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"

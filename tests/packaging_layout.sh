@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Checks shared by the install and the .deb tests: what lies under one prefix (bin/, share/).
-# Sourced; defines check_layout ROOT VERSION, which stops the test at the first fault.
+# Sourced; defines check_layout ROOT VERSION, which stops the test at the first fault, and
+# make_deb CPACK BUILD_DIR OUT_DIR, which builds the .deb into OUT_DIR and prints its path.
 
 id=nl.palvenda.Palvenda
 
@@ -17,6 +18,15 @@ png_size() {
        $(( (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))
 }
 
+make_deb() {
+  local cpack=$1 build=$2 out=$3 debs
+  "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out.log" 2>&1 ||
+    { cat "$out.log" >&2; fail "cpack -G DEB failed"; }
+  debs=("$out"/*.deb)
+  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one .deb, found: ${debs[*]}"; fi
+  echo "${debs[0]}"
+}
+
 # The value of KEY in the [Desktop Entry] group.
 desktop_value() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n 1
@@ -29,6 +39,23 @@ check_layout() {
   local hicolor=$root/share/icons/hicolor
 
   [ -x "$root/bin/palvenda" ] || fail "bin/palvenda is missing or not executable"
+  # It links the system's libraries only, so it needs no search path of its own (a $ORIGIN would
+  # let a library beside it stand in for the system's).
+  local search_path
+  search_path=$(readelf -d "$root/bin/palvenda" | grep -E '\((RUNPATH|RPATH)\)' || true)
+  [ -z "$search_path" ] || fail "bin/palvenda has a library search path: $search_path"
+
+  local doc=$root/share/doc/palvenda
+  [ -f "$root/share/man/man1/palvenda.1.gz" ] || fail "share/man/man1/palvenda.1.gz is missing"
+  gzip -dc "$root/share/man/man1/palvenda.1.gz" | grep -q '^\.TH PALVENDA 1 .*"Palvenda '"$version"'"' ||
+    fail "the manual page is not palvenda(1) of version $version"
+  [ -f "$doc/copyright" ] || fail "share/doc/palvenda/copyright is missing"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "the copyright file is not machine-readable (DEP-5)"
+  grep -q '^License: GPL-3+$' "$doc/copyright" || fail "the copyright file does not grant GPL-3+"
+  [ -f "$doc/changelog.gz" ] || fail "share/doc/palvenda/changelog.gz is missing"
+  gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^palvenda ($version) " ||
+    fail "the changelog's latest entry is not for $version"
 
   [ -f "$desktop" ] || fail "share/applications/$id.desktop is missing"
   desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
@@ -62,7 +89,7 @@ check_layout() {
   grep -q '<summary xml:lang="nl">' "$metainfo" || fail "no Dutch summary"
   # Software centres want these; the validator does not insist on them.
   local element
-  for element in '<metadata_license>CC0-1.0</metadata_license>' '<project_license>[^<]+</project_license>' \
+  for element in '<metadata_license>CC0-1.0</metadata_license>' '<project_license>GPL-3.0-or-later</project_license>' \
                  '<content_rating type="oars-1\.[0-9]"' '<p xml:lang="nl">' '<screenshot type="default">'; do
     grep -Eq "$element" "$metainfo" || fail "the metadata lacks $element"
   done

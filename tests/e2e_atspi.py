@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""The real program as a screen reader finds it on the desktop's accessibility bus (at-spi2): a
+frame named by the window's caption, the two lists told apart by their names with the pencil of
+each side as their text, and Ctrl+R heard as a new pair on the gradient, whose two ends the lists
+then show.
+
+usage: e2e_atspi.py PATH/TO/palvenda   (run through atspi_session.sh)
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CAPTION = "Palvenda vs.4.0"
+GRADIENT = re.compile(r"^Kleurverloop van (.+) naar (.+)$")
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application(name, timeout=20):
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    fail("no application named %r on the accessibility bus" % name)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def pair_shown(frame):
+    """The gradient's two ends, and each list's text by the list's name."""
+    gradient = [c for c in children(frame) if GRADIENT.match(c.name or "")]
+    if len(gradient) != 1:
+        fail("expected one gradient named 'Kleurverloop van ... naar ...', found %d" % len(gradient))
+    ends = GRADIENT.match(gradient[0].name).groups()
+    lists = {}
+    for c in children(frame):
+        if c.getRole() == pyatspi.ROLE_COMBO_BOX:
+            texts = [t for t in children(c) if t.getRole() == pyatspi.ROLE_TEXT]
+            if len(texts) != 1:
+                fail("list %r has %d text children" % (c.name, len(texts)))
+            lists[c.name] = text_of(texts[0])
+    return ends, lists
+
+
+def press_and_listen(keys, seconds=3):
+    """Types the keys into the focused window and returns the names announced meanwhile."""
+    heard = []
+
+    def on_name(event):
+        heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
+    def press():
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
+        return False
+
+    GLib.timeout_add(300, press)
+    GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+    return heard
+
+
+def main():
+    program = sys.argv[1]
+    process = subprocess.Popen([program])
+    try:
+        app = find_application("Palvenda")
+        frames = [c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME]
+        if len(frames) != 1:
+            fail("expected one frame, the application has: %s" % [c.getRoleName() for c in children(app)])
+        frame = frames[0]
+        if frame.name != CAPTION:
+            fail("the frame is named %r" % frame.name)
+
+        ends, lists = pair_shown(frame)
+        if sorted(lists) != ["Potlood links", "Potlood rechts"]:
+            fail("the lists are named %s" % sorted(lists))
+        if (lists["Potlood links"], lists["Potlood rechts"]) != ends:
+            fail("the lists show %s, the gradient runs between %s" % (lists, ends))
+
+        window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Palvenda vs\\.4\\.0$"],
+                                   check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True, timeout=20)
+        heard = press_and_listen("ctrl+r")
+        new_ends, new_lists = pair_shown(frame)
+        if new_ends == ends:
+            fail("Ctrl+R left the pair at %s" % (ends,))
+        announced = "Kleurverloop van %s naar %s" % new_ends
+        if announced not in heard:
+            fail("the new pair was not announced; heard %s" % heard)
+        if (new_lists["Potlood links"], new_lists["Potlood rechts"]) != new_ends:
+            fail("after Ctrl+R the lists show %s, the gradient runs between %s" % (new_lists, new_ends))
+
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        if process.wait(timeout=10) != 0:
+            fail("exit code %d after Esc" % process.returncode)
+    finally:
+        if process.poll() is None:
+            process.kill()
+    print("frame %r; lists %s; Ctrl+R announced %r" % (CAPTION, sorted(lists), announced))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,357 @@
+// The window's keys, pressed as a user presses them on whatever control has the focus: each does
+// what a click on its control does, names itself in that control's tooltip, and takes nothing from
+// the number fields and lists, whose own keys still reach them.
+
+#include "WindowFixture.h"
+#include "WindowProbe.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* control;  // what the key presses: a button or label by name, or an arrow of UpDown1
+    const char* shown;    // how the control's tooltip names the key
+};
+
+// The keys as the README lists them.
+const KeyCase kKeys[] = {
+    {"F1", Qt::Key_F1, Qt::NoModifier, "btHelp", "F1"},
+    {"ShiftF1", Qt::Key_F1, Qt::ShiftModifier, "lblurl", "Shift+F1"},
+    {"Ctrl1", Qt::Key_1, Qt::ControlModifier, "btRo", "Ctrl+1"},
+    {"Ctrl2", Qt::Key_2, Qt::ControlModifier, "btGe", "Ctrl+2"},
+    {"Ctrl3", Qt::Key_3, Qt::ControlModifier, "btBl", "Ctrl+3"},
+    {"Ctrl4", Qt::Key_4, Qt::ControlModifier, "btRoOr", "Ctrl+4"},
+    {"Ctrl5", Qt::Key_5, Qt::ControlModifier, "btGeGr", "Ctrl+5"},
+    {"Ctrl6", Qt::Key_6, Qt::ControlModifier, "btBlVi", "Ctrl+6"},
+    {"CtrlShift1", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, "btGr", "Ctrl+Shift+1"},
+    {"CtrlShift2", Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier, "btVi", "Ctrl+Shift+2"},
+    {"CtrlShift3", Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier, "btOr", "Ctrl+Shift+3"},
+    {"CtrlShift4", Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier, "btBlGr", "Ctrl+Shift+4"},
+    {"CtrlShift5", Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier, "btRoVi", "Ctrl+Shift+5"},
+    {"CtrlShift6", Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier, "btGeOr", "Ctrl+Shift+6"},
+    {"CtrlR", Qt::Key_R, Qt::ControlModifier, "btLot", "Ctrl+R"},
+    {"CtrlL", Qt::Key_L, Qt::ControlModifier, "btZW", "Ctrl+L"},
+    {"CtrlUp", Qt::Key_Up, Qt::ControlModifier, "up", "Ctrl+Pijl omhoog"},
+    {"CtrlDown", Qt::Key_Down, Qt::ControlModifier, "down", "Ctrl+Pijl omlaag"},
+};
+
+// Everything a key of the window can change, and what it opened.
+struct Effect {
+    WindowState window;
+    bool dark;
+    int shapePosition;
+    TDirection direction;
+    QString boxText;  // a modal box that opened, closed again at once
+    QList<QUrl> opened;
+    QString focus;  // the window's own, which a box that closed gives back once it is active again
+
+    bool operator==(const Effect&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Effect& e)
+{
+    return out << e.window << ", dark " << e.dark << ", shape " << e.shapePosition << ", direction "
+               << int(e.direction) << ", box '" << e.boxText.left(30).toStdString() << "', opened "
+               << e.opened.size() << ", focus " << e.focus.toStdString();
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class Keys : public WindowTest {
+protected:
+    QWidget* Control(const char* name) const
+    {
+        if (std::string_view(name) == "up")
+            return form->UpDown1->UpButton();
+        if (std::string_view(name) == "down")
+            return form->UpDown1->DownButton();
+        return form->findChild<QWidget*>(name);
+    }
+
+    // Runs `act` with the desktop's web handler and any modal box caught, and reads the window.
+    Effect Observe(const std::function<void()>& act)
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QString boxText;
+        QObject pending;
+        QTimer::singleShot(50, &pending, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText = box->text();
+                box->close();
+            }
+        });
+        act();
+        QDesktopServices::unsetUrlHandler("https");
+        return Read(boxText, catcher.opened);
+    }
+
+    Effect Read(const QString& boxText = {}, const QList<QUrl>& opened = {}) const
+    {
+        return {ReadWindow(*form), form->DarkBackground, form->UpDown1->Position(), form->GradientPanel1->Direction(),
+                boxText, opened, form->focusWidget() ? form->focusWidget()->objectName() : QString()};
+    }
+
+    // A fresh window, as the fixture makes it: the same seed, so the same start.
+    void Restart()
+    {
+        TearDown();
+        SetUp();
+    }
+};
+
+struct KeyAndFocus {
+    KeyCase key;
+    const char* focus;
+};
+
+void PrintTo(const KeyAndFocus& c, std::ostream* out) { *out << c.key.shown << " from " << c.focus; }
+
+class EveryKey : public Keys, public ::testing::WithParamInterface<KeyAndFocus> {};
+
+// From a button, a number field and a list alike: the key leaves the focus where it was and
+// changes the window exactly as a click on its control does, from the same start.
+TEST_P(EveryKey, DoesWhatAClickOnItsControlDoes)
+{
+    const KeyCase& k = GetParam().key;
+    auto focus = [&] {
+        QWidget* target = form->findChild<QWidget*>(GetParam().focus);
+        target->setFocus();
+        return target;
+    };
+    // The up-down stands at its first shape at start-up, where its down arrow has nothing to do.
+    auto prepare = [&] {
+        if (std::string_view(k.control) == "down")
+            Click(form->UpDown1->UpButton());
+    };
+
+    prepare();
+    const QString focused = focus()->objectName();
+    const Effect before = Read();
+    const Effect byKey = Observe([&] { QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers); });
+
+    Restart();
+    prepare();
+    focus();
+    QWidget* control = Control(k.control);
+    const Effect byClick = Observe([&] { Click(control); });
+
+    EXPECT_NE(byKey, before) << "the key did nothing";
+    EXPECT_EQ(byKey.focus, focused);
+    EXPECT_EQ(byKey.window, byClick.window);
+    EXPECT_EQ(byKey.dark, byClick.dark);
+    EXPECT_EQ(byKey.shapePosition, byClick.shapePosition);
+    EXPECT_EQ(byKey.direction, byClick.direction);
+    EXPECT_EQ(byKey.boxText, byClick.boxText);
+    EXPECT_EQ(byKey.opened, byClick.opened);
+}
+
+std::vector<KeyAndFocus> KeysFromEachKindOfControl()
+{
+    std::vector<KeyAndFocus> cases;
+    for (const KeyCase& k : kKeys)
+        for (const char* focus : {"btLMeer", "edLeft", "cbFaberR"})
+            cases.push_back({k, focus});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EveryKey, ::testing::ValuesIn(KeysFromEachKindOfControl()),
+                         [](const auto& info) { return std::string(info.param.key.name) + "_from_" + info.param.focus; });
+
+// The tooltip says what the control does and names the key; a screen reader reads it as the
+// control's description.
+TEST_F(Keys, EachControlsTooltipNamesItsKey)
+{
+    for (const KeyCase& k : kKeys) {
+        SCOPED_TRACE(k.name);
+        QWidget* control = Control(k.control);
+        const QString shown = QStringLiteral("(%1)").arg(QString::fromLatin1(k.shown));
+        EXPECT_TRUE(control->toolTip().endsWith(shown)) << control->toolTip().toStdString();
+        EXPECT_GT(control->toolTip().size(), shown.size() + 1) << "the tooltip says only the key";
+        if (control != form->lblurl) {  // the link has a description of its own
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+            EXPECT_EQ(iface->text(QAccessible::Description), control->toolTip());
+        }
+    }
+}
+
+// No key of the window is one that a focused control claims for itself: the toolkit asks the
+// focused control first (a shortcut override), and a control that takes the key would keep it
+// from the window; a control that does not take it would lose it to the window.
+TEST_F(Keys, NoControlThatTakesTheFocusClaimsAKeyOfTheWindow)
+{
+    std::vector<QWidget*> tabStops;
+    for (QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible())
+            tabStops.push_back(w);
+    ASSERT_EQ(tabStops.size(), 12u);
+    for (QWidget* control : tabStops)
+        for (const KeyCase& k : kKeys) {
+            control->setFocus();
+            QKeyEvent event(QEvent::ShortcutOverride, k.key, k.modifiers);
+            event.ignore();
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+            EXPECT_FALSE(event.isAccepted()) << control->objectName().toStdString() << " claims " << k.name;
+        }
+}
+
+// Nor is any of them a standard key of the platform that edit fields and lists act on; the help
+// key is the platform's own, and a new pair is a kind of refresh.
+TEST_F(Keys, NoneIsAStandardEditingKeyOfThePlatform)
+{
+    const QKeySequence::StandardKey allowed[] = {QKeySequence::HelpContents, QKeySequence::WhatsThis,
+                                                 QKeySequence::Refresh};
+    for (int standard = QKeySequence::UnknownKey + 1; standard <= QKeySequence::Cancel; ++standard) {
+        if (std::find(std::begin(allowed), std::end(allowed), standard) != std::end(allowed))
+            continue;
+        for (const QKeySequence& binding : QKeySequence::keyBindings(QKeySequence::StandardKey(standard)))
+            for (const KeyCase& k : kKeys)
+                EXPECT_NE(binding, QKeySequence(k.key | k.modifiers))
+                    << k.name << " is standard key " << standard << " of this platform";
+    }
+}
+
+// What a key does to the focused control itself; every one of them reaches the control as the
+// key it is. Where the test's key events cannot show the effect (the context menu comes from the
+// platform's handling of the key), reaching the control is what is checked.
+struct ControlKeyCase {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<bool(TMyForm&)> done;
+    const char* expected;
+};
+
+void PrintTo(const ControlKeyCase& c, std::ostream* out) { *out << c.name << " in " << c.control; }
+
+bool Shows(TMyForm& f, TSide side, const char* name) { return ReadSide(f, side).name == QString::fromLatin1(name); }
+
+// The number field holds "14" with the cursor at its end; the left list shows "166 Grass green"
+// (item 60) with its text selected, as Tab leaves it. Each key does what these controls do with
+// it in any window.
+const ControlKeyCase kControlKeys[] = {
+    {"DigitTyped", "edLeft", Qt::Key_3, Qt::NoModifier,
+     [](TMyForm& f) { return f.edLeft->Text() == "143" && Shows(f, TSide::Left, "143 Cobalt blue"); },
+     "143 typed and shown"},
+    {"CtrlLeftByWord", "edLeft", Qt::Key_Left, Qt::ControlModifier,
+     [](TMyForm& f) { return f.edLeft->cursorPosition() == 0; }, "cursor at the start"},
+    {"Home", "edLeft", Qt::Key_Home, Qt::NoModifier, [](TMyForm& f) { return f.edLeft->cursorPosition() == 0; },
+     "cursor at the start"},
+    {"ShiftLeftSelects", "edLeft", Qt::Key_Left, Qt::ShiftModifier,
+     [](TMyForm& f) { return f.edLeft->selectedText() == "4"; }, "last digit selected"},
+    {"CtrlASelectsAll", "edLeft", Qt::Key_A, Qt::ControlModifier,
+     [](TMyForm& f) { return f.edLeft->selectedText() == "14"; }, "all selected"},
+    {"Backspace", "edLeft", Qt::Key_Backspace, Qt::NoModifier, [](TMyForm& f) { return f.edLeft->Text() == "1"; },
+     "last digit gone"},
+    {"CtrlZUndoes", "edLeft", Qt::Key_Z, Qt::ControlModifier, [](TMyForm& f) { return f.edLeft->Text() != "14"; },
+     "typing undone"},
+    {"ShiftF10", "edLeft", Qt::Key_F10, Qt::ShiftModifier, nullptr, "the key in the field"},
+    {"MenuKey", "edLeft", Qt::Key_Menu, Qt::NoModifier, nullptr, "the key in the field"},
+    {"ListMenuKey", "cbFaberL", Qt::Key_Menu, Qt::NoModifier, nullptr, "the key in the list"},
+    {"DownNextPencil", "cbFaberL", Qt::Key_Down, Qt::NoModifier,
+     [](TMyForm& f) { return f.cbFaberL->ItemIndex() == 61 && f.LeftIndex == 61; }, "item 61 chosen"},
+    {"UpPreviousPencil", "cbFaberL", Qt::Key_Up, Qt::NoModifier,
+     [](TMyForm& f) { return f.cbFaberL->ItemIndex() == 59 && f.LeftIndex == 59; }, "item 59 chosen"},
+    {"F4DropsDown", "cbFaberL", Qt::Key_F4, Qt::NoModifier,
+     [](TMyForm& f) { return f.cbFaberL->view()->isVisible(); }, "list dropped down"},
+    {"AltDownDropsDown", "cbFaberL", Qt::Key_Down, Qt::AltModifier,
+     [](TMyForm& f) { return f.cbFaberL->view()->isVisible(); }, "list dropped down"},
+    {"EndInText", "cbFaberL", Qt::Key_End, Qt::NoModifier,
+     [](TMyForm& f) { return f.cbFaberL->lineEdit()->cursorPosition() == f.cbFaberL->Text().size(); },
+     "cursor at the end"},
+    {"CtrlLeftInText", "cbFaberL", Qt::Key_Left, Qt::ControlModifier,
+     [](TMyForm& f) { return f.cbFaberL->lineEdit()->cursorPosition() < f.cbFaberL->Text().size(); },
+     "cursor a word back"},
+    {"LetterTyped", "cbFaberL", Qt::Key_M, Qt::NoModifier,
+     [](TMyForm& f) { return f.cbFaberL->Text() == "Mijn Faber Castell Lijst"; }, "completed to the header"},
+};
+
+// Notes every key that reaches a control.
+class KeyWatch : public QObject {
+public:
+    explicit KeyWatch(QWidget* control) { control->installEventFilter(this); }
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> pressed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            pressed.emplace_back(key->key(), key->modifiers());
+        }
+        return false;
+    }
+};
+
+class ControlKeys : public Keys, public ::testing::WithParamInterface<ControlKeyCase> {
+protected:
+    void TearDown() override
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        form->cbFaberL->hidePopup();
+        Keys::TearDown();
+    }
+};
+
+TEST_P(ControlKeys, StillReachTheFocusedControl)
+{
+    const ControlKeyCase& c = GetParam();
+    ChooseWithMouse(form->cbFaberL, 60);
+    TypeInto(form->edLeft, "14");
+    QWidget* control = form->findChild<QWidget*>(c.control);
+    if (control == form->cbFaberL) {  // arrive by Tab, which selects the list's text
+        form->cbFaberR->setFocus();
+        QTest::keyClick(form->cbFaberR, Qt::Key_Tab);
+    } else {
+        control->setFocus();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    const Effect before = Read();
+    KeyWatch watch(control);
+
+    QTest::keyClick(control, c.key, c.modifiers);
+
+    // The modifiers come first, as keys of their own.
+    const std::pair<int, Qt::KeyboardModifiers> sent(c.key, c.modifiers);
+    EXPECT_NE(std::find(watch.pressed.begin(), watch.pressed.end(), sent), watch.pressed.end())
+        << "the key did not reach " << c.control;
+    if (c.done)
+        EXPECT_TRUE(c.done(*form)) << "expected " << c.expected;
+    // Nothing of the window's own keys happened on the way: no main colour, pair, scheme or shape.
+    const Effect after = Read();
+    EXPECT_EQ(after.dark, before.dark);
+    EXPECT_EQ(after.shapePosition, before.shapePosition);
+    EXPECT_EQ(after.window.toneCaption, before.window.toneCaption);
+    EXPECT_EQ(after.window.right, before.window.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(kControlKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#include "keys_test.moc"
