@@ -217,7 +217,7 @@ TEST_F(Card, CopyColourPutsThePencilAsTextAndAsAColour)
         EXPECT_EQ(qvariant_cast<QColor>(data->colorData()), colour);
         EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-color")));
     }
-    // The words of the issue's own example.
+    // The example every user sees first.
     form->WindowActions->CopyPencilAction(0)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "143 Cobalt blue #3F79D9");
 }
