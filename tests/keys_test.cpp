@@ -339,8 +339,9 @@ TEST_P(ControlKeys, StillReachTheFocusedControl)
     const std::pair<int, Qt::KeyboardModifiers> sent(c.key, c.modifiers);
     EXPECT_NE(std::find(watch.pressed.begin(), watch.pressed.end(), sent), watch.pressed.end())
         << "the key did not reach " << c.control;
-    if (c.done)
+    if (c.done) {
         EXPECT_TRUE(c.done(*form)) << "expected " << c.expected;
+    }
     // Nothing of the window's own keys happened on the way: no main colour, pair, scheme or shape.
     const Effect after = Read();
     EXPECT_EQ(after.dark, before.dark);

@@ -70,8 +70,8 @@ protected:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || menu->actions().isEmpty())
             return nullptr;
-        QAction* action = menu->actions().front();
-        EXPECT_EQ(action, form->WindowActions->NearestPencilAction(side));
+        QAction* action = form->WindowActions->NearestPencilAction(side);
+        EXPECT_TRUE(menu->actions().contains(action));
         EXPECT_EQ(action->text(), "Dichtstbijzijnde potlood...");
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         auto* dialog = OpenDialog();

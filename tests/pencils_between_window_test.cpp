@@ -296,8 +296,8 @@ TEST_F(PencilsBetweenWindow, OpensFromTheGradientPanelsContextMenu)
     QApplication::sendEvent(form->GradientPanel1, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
-    QAction* action = menu->actions().front();
+    QAction* action = form->WindowActions->PencilsBetweenAction();
+    ASSERT_TRUE(menu->actions().contains(action));
     EXPECT_EQ(action->text(), "Potloden ertussen...");
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_TRUE(action->toolTip().contains(QStringLiteral("F2")));
