@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -242,14 +243,21 @@ void WhenModal(std::function<void(Dialog*)> answer)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [=, tries = 0]() mutable {
+    QObject::connect(poll, &QTimer::timeout, [=, clock = QElapsedTimer()]() mutable {
+        if (!clock.isValid())
+            clock.start();
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++tries < 300)
+        if (!dialog && clock.elapsed() < 20000)
             return;
         poll->stop();
         poll->deleteLater();
-        if (dialog)
+        if (dialog) {
             answer(dialog);
+            return;
+        }
+        // Never came, or something else is up: close it, so that the test fails instead of hanging.
+        if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            other->reject();
     });
     poll->start();
 }
@@ -278,10 +286,10 @@ TEST_F(Card, CtrlSWritesTheCardByTheChosenType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form->edLeft->setFocus();
-        AnswerSaveDialog(dir.filePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.filter));
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->edLeft->setFocus();
+        AnswerSaveDialog(dir.filePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.filter));
         QTest::keyClick(form->edLeft, Qt::Key_S, Qt::ControlModifier);
         QFile written(dir.filePath(QString::fromLatin1(c.written)));
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
