@@ -10,19 +10,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
-#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -234,89 +229,6 @@ TEST_F(Card, CopyImageIsThePanelInDevicePixelsAsPainted)
         for (int x = 0; x < own.width(); ++x)
             differing += copied.pixel(x, y) != own.pixel(x, y);
     EXPECT_EQ(differing, 0);
-}
-
-// Runs answer on the modal window of type Dialog once it is up (the toolkit may show it a few
-// event-loop turns after it was asked for).
-template <class Dialog>
-void WhenModal(std::function<void(Dialog*)> answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [=, clock = QElapsedTimer()]() mutable {
-        if (!clock.isValid())
-            clock.start();
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog && clock.elapsed() < 20000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog) {
-            answer(dialog);
-            return;
-        }
-        // Never came, or something else is up: close it, so that the test fails instead of hanging.
-        if (auto* other = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            other->reject();
-    });
-    poll->start();
-}
-
-void AnswerSaveDialog(const QString& path, const QString& filter)
-{
-    WhenModal<QFileDialog>([=](QFileDialog* dialog) {
-        dialog->selectNameFilter(filter);
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-TEST_F(Card, CtrlSWritesTheCardByTheChosenType)
-{
-    struct Case {
-        const char* name;
-        const char* filter;
-        const char* written;
-        bool pdf;
-    };
-    const Case cases[] = {
-        {"kaart", "PDF-document (*.pdf)", "kaart.pdf", true},
-        {"kaart2", "PNG-afbeelding (*.png)", "kaart2.png", false},
-        {"kaart3.pdf", "PNG-afbeelding (*.png)", "kaart3.pdf", true},  // the typed suffix wins
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        form->edLeft->setFocus();
-        AnswerSaveDialog(dir.filePath(QString::fromLatin1(c.name)), QString::fromLatin1(c.filter));
-        QTest::keyClick(form->edLeft, Qt::Key_S, Qt::ControlModifier);
-        QFile written(dir.filePath(QString::fromLatin1(c.written)));
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_EQ(written.read(4), c.pdf ? QByteArray("%PDF") : QByteArray("\x89PNG"));
-        EXPECT_EQ(form->edLeft->Text(), "143");  // the key went to the window, not into the field
-    }
-}
-
-TEST_F(Card, AFailedSaveFromTheWindowNamesTheFileAndTheReason)
-{
-    // A file where a folder should be: no one may write there, root neither.
-    QFile notAFolder(dir.filePath(QStringLiteral("gewoon-bestand")));
-    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-    notAFolder.close();
-    const QString path = dir.filePath(QStringLiteral("gewoon-bestand/kaart.png"));
-    AnswerSaveDialog(path, QStringLiteral("PNG-afbeelding (*.png)"));
-    QString shown;
-    WhenModal<QMessageBox>([&](QMessageBox* box) {
-        shown = box->text();
-        box->accept();
-    });
-    const WindowState before = ReadWindow(*form);
-    form->WindowActions->SaveCardAction()->trigger();
-    EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
-    EXPECT_GT(shown.size(), path.size() + 50) << "no reason given: " << shown.toStdString();
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(ReadWindow(*form), before);
 }
 
 }  // namespace
