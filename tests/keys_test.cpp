@@ -2,6 +2,7 @@
 // what a click on its control does, names itself in that control's tooltip, and takes nothing from
 // the number fields and lists, whose own keys still reach them.
 
+#include "UrlCatcher.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
@@ -70,14 +71,6 @@ std::ostream& operator<<(std::ostream& out, const Effect& e)
                << int(e.direction) << ", box '" << e.boxText.left(30).toStdString() << "', opened "
                << e.opened.size() << ", focus " << e.focus.toStdString();
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class Keys : public WindowTest {
 protected:
@@ -355,4 +348,3 @@ INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(kControlKeys),
 
 }  // namespace
 
-#include "keys_test.moc"

@@ -2,6 +2,7 @@
 
 #include "HelpText.h"
 #include "Shell.h"
+#include "UrlCatcher.h"
 #include "WindowFixture.h"
 #include "WindowProbe.h"
 
@@ -161,15 +162,6 @@ TEST_F(Help, BoxIsCentredOnTheScreenNotOnTheWindow)
     EXPECT_EQ(frame.top(), area.top() + (area.height() - frame.height()) / 2) << "box height " << frame.height();
 }
 
-// Catches what the window hands to the desktop instead of starting a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 class WebLink : public WindowTest {};
 
 TEST_F(WebLink, OpensTheConfiguredAddressThroughTheDesktopsHandler)
@@ -224,4 +216,3 @@ TEST_F(WebLink, ShellOpensHttpsAddressesOnly)
 
 }  // namespace
 
-#include "scheme_help_link_test.moc"
