@@ -35,7 +35,7 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& tip, 
 
 }  // namespace
 
-TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form)
+TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form), panel_(*form.GradientPanel1)
 {
     pencilsBetween_ = MakeAction(this, QStringLiteral("Potloden ertussen..."),
                                  QStringLiteral("De potloden die het dichtst bij de banden van het kleurverloop liggen"),
@@ -110,7 +110,7 @@ bool TWindowActions::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::ToolTip && watched == form_.GradientPanel1) {
+    if (event->type() == QEvent::ToolTip && watched == &panel_) {
         ShowTip(event);
         return true;
     }
@@ -134,9 +134,9 @@ QMenu* TWindowActions::MenuFor(QWidget* control) const
 void TWindowActions::ShowTip(QEvent* event)
 {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const TGradientTipText tip = tip_.At(*form_.GradientPanel1, help->pos());
+    const TGradientTipText tip = tip_.At(panel_, help->pos());
     if (tip.text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip.text, form_.GradientPanel1, tip.area);
+        QToolTip::showText(help->globalPos(), tip.text, &panel_, tip.area);
 }

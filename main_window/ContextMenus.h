@@ -48,6 +48,8 @@ private:
     void ShowTip(QEvent* event);
 
     TMyForm& form_;
+    // Held apart from the form: its widget base still sends events after the form's members are gone.
+    TGradientPanel& panel_;
     QAction* pencilsBetween_ = nullptr;
     QAction* nearest_[2] = {};
     QAction* copyPencil_[5] = {};

@@ -39,7 +39,7 @@ QString Summary(std::size_t pencils, int bands)
 
 }  // namespace
 
-TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form) : QWidget(&form, Qt::Tool), form_(form)
+TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form) : QWidget(&form, Qt::Tool), form_(form), panel_(*form.GradientPanel1)
 {
     setWindowTitle(kTitle);
     summary_ = new QLabel(this);
@@ -96,7 +96,7 @@ void TPencilsBetweenWindow::CopyList() const { QGuiApplication::clipboard()->set
 
 bool TPencilsBetweenWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == form_.GradientPanel1 && event->type() == QEvent::Paint)
+    if (watched == &panel_ && event->type() == QEvent::Paint)
         FollowPanel();
     return false;
 }
@@ -105,7 +105,7 @@ void TPencilsBetweenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Refresh();
-    form_.GradientPanel1->installEventFilter(this);
+    panel_.installEventFilter(this);
 }
 
 void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
@@ -119,14 +119,13 @@ void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
 
 void TPencilsBetweenWindow::hideEvent(QHideEvent* event)
 {
-    form_.GradientPanel1->removeEventFilter(this);
+    panel_.removeEventFilter(this);
     QWidget::hideEvent(event);
 }
 
 TGradient TPencilsBetweenWindow::PanelGradient() const
 {
-    const TGradientPanel& panel = *form_.GradientPanel1;
-    return {panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
+    return {panel_.ColorFrom(), panel_.ColorTo(), panel_.ColorCount(), panel_.Direction()};
 }
 
 void TPencilsBetweenWindow::FollowPanel()

@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class TGradientPanel;
 class TMyForm;
 
 class TPencilsBetweenWindow : public QWidget {
@@ -47,7 +48,10 @@ private:
     void Refresh();
     void PlaceBesideForm();
 
-    TMyForm& form_;
+    // The main window as a widget and its panel, held apart from the form: the form's own members
+    // are gone while its widget base still closes and sends this window its last events.
+    QWidget& form_;
+    TGradientPanel& panel_;
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QPushButton* copyButton_ = nullptr;
