@@ -1,4 +1,4 @@
-#include "Toolkit.h"
+#include "app/Toolkit.h"
 
 #include <QtGlobal>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // Palvenda: colour pairs and gradients for one range of artists' pencils.
 
-#include "AppIcon.h"
-#include "Application.h"
-#include "ProgUnit.h"
-#include "Toolkit.h"
+#include "app/AppIcon.h"
+#include "platform/Application.h"
+#include "main_window/ProgUnit.h"
+#include "app/Toolkit.h"
 
 int main(int argc, char** argv)
 {

@@ -6,8 +6,8 @@
 // which also works out the shape. --portable runs the painter as on a processor without
 // AVX-512 VBMI.
 
-#include "GradientOracle.h"
-#include "GradientPainter.h"
+#include "tests/support/GradientOracle.h"
+#include "controls/GradientPainter.h"
 
 #include <benchmark/benchmark.h>
 

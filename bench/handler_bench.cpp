@@ -4,11 +4,11 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/handler_bench
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
 
-#include "Application.h"
-#include "PencilColours.h"
-#include "PencilsBetween.h"
-#include "ProgUnit.h"
-#include "Random.h"
+#include "platform/Application.h"
+#include "main_window/PencilColours.h"
+#include "main_window/PencilsBetween.h"
+#include "main_window/ProgUnit.h"
+#include "platform/Random.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "CardFile.h"
+#include "card/CardFile.h"
 
 #include <QLocale>
 #include <QPageSize>

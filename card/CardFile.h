@@ -2,7 +2,7 @@
 // The card as a file or on paper. A file is written whole or not at all: into a temporary file
 // beside it, which replaces the chosen name only once it is complete.
 
-#include "SwatchCard.h"
+#include "card/SwatchCard.h"
 
 #include <QPageSize>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "SwatchCard.h"
+#include "card/SwatchCard.h"
 
-#include "GradientAreas.h"
+#include "controls/GradientAreas.h"
 
 #include <QPainter>
 

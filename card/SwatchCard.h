@@ -3,7 +3,7 @@
 // the three tones and the pencils between. Laid out once in card units (the window's logical
 // pixels: the gradient is the panel's 387 x 94) and painted either as pixels or as shapes.
 
-#include "GradientTypes.h"
+#include "controls/GradientTypes.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "Data.h"
+#include "catalogue/Data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Lab.h"
+#include "colour/Lab.h"
 
 #include <lcms2.h>
 

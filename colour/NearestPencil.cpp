@@ -1,6 +1,6 @@
-#include "NearestPencil.h"
+#include "colour/NearestPencil.h"
 
-#include "PencilLab.h"
+#include "colour/PencilLab.h"
 
 #include <algorithm>
 #include <cmath>

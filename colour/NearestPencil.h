@@ -1,7 +1,7 @@
 #pragma once
 // The pencils nearest a colour by CIEDE2000.
 
-#include "Lab.h"
+#include "colour/Lab.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "PencilLab.h"
+#include "colour/PencilLab.h"
 
 #include <atomic>
 #include <charconv>

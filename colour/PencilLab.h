@@ -1,8 +1,8 @@
 #pragma once
 // The pencils of the range as colours and as Lab, by table entry 1..120.
 
-#include "Data.h"
-#include "Lab.h"
+#include "catalogue/Data.h"
+#include "colour/Lab.h"
 
 #include <array>
 

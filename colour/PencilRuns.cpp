@@ -1,4 +1,4 @@
-#include "PencilRuns.h"
+#include "colour/PencilRuns.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The pencils along a row of band colours: the nearest pencil of each band by CIEDE2000, with
 // neighbouring bands of the same pencil merged into one run.
 
-#include "NearestPencil.h"
+#include "colour/NearestPencil.h"
 
 #include <span>
 #include <vector>

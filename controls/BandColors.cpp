@@ -1,6 +1,6 @@
-#include "BandColors.h"
+#include "controls/BandColors.h"
 
-#include "MulDiv.h"
+#include "platform/MulDiv.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // The colours of the bands: each channel stepped from the start colour to the end colour with
 // MulDiv, the top byte of both ignored.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <span>
 

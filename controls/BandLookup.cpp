@@ -1,4 +1,4 @@
-#include "BandLookup.h"
+#include "controls/BandLookup.h"
 
 #include <algorithm>
 #include <cassert>

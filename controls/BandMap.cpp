@@ -1,7 +1,7 @@
-#include "BandMap.h"
+#include "controls/BandMap.h"
 
-#include "GradientGeometry.h"
-#include "GradientRaster.h"
+#include "controls/GradientGeometry.h"
+#include "controls/GradientRaster.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // pixel. It depends on the size, the count and the direction only, so a change of colours, the
 // panel's everyday repaint, looks the pixels up again without working out the shapes.
 
-#include "BandLookup.h"
-#include "GradientTypes.h"
+#include "controls/BandLookup.h"
+#include "controls/GradientTypes.h"
 
 #include <optional>
 #include <span>

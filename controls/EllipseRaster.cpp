@@ -1,6 +1,6 @@
-#include "GradientShapes.h"
+#include "controls/GradientShapes.h"
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "GradPnl.h"
+#include "controls/GradPnl.h"
 
-#include "GradientPainter.h"
+#include "controls/GradientPainter.h"
 
 namespace {
 constexpr TColor kDefaultColorFrom = clBlue;

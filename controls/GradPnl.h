@@ -2,9 +2,9 @@
 // The gradient panel: a windowless control painting ColorCount solid bands from ColorFrom to
 // ColorTo in one of sixteen shapes. A property write that changes a value repaints at once.
 
-#include "GradientPainter.h"
-#include "GradientTypes.h"
-#include "GraphicControl.h"
+#include "controls/GradientPainter.h"
+#include "controls/GradientTypes.h"
+#include "platform/GraphicControl.h"
 
 class TGradientPanel : public TGraphicControl {
 public:

@@ -1,6 +1,6 @@
-#include "GradientAreas.h"
+#include "controls/GradientAreas.h"
 
-#include "BandMap.h"
+#include "controls/BandMap.h"
 
 #include <map>
 #include <tuple>

@@ -2,7 +2,7 @@
 // The gradient's bands as areas to fill, for drawing them as shapes rather than pixels (a card
 // printed at any size): the same pixels as the panel paints, gathered into rectangles.
 
-#include "GradientTypes.h"
+#include "controls/GradientTypes.h"
 
 #include <QRect>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "GradientGeometry.h"
+#include "controls/GradientGeometry.h"
 
 #include <array>
 #include <cstdint>

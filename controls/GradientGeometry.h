@@ -3,9 +3,9 @@
 // lines and its start and end colour. No widget, no image: the painters and the tests share
 // these, with the step axis and the band colours.
 
-#include "BandColors.h"
-#include "GradientTypes.h"
-#include "StepAxis.h"
+#include "controls/BandColors.h"
+#include "controls/GradientTypes.h"
+#include "controls/StepAxis.h"
 
 struct TGradientSteps {
     TStepAxis X;

@@ -1,7 +1,7 @@
-#include "GradientPainter.h"
+#include "controls/GradientPainter.h"
 
-#include "GradientGeometry.h"
-#include "GradientRaster.h"
+#include "controls/GradientGeometry.h"
+#include "controls/GradientRaster.h"
 
 TGradientPainter::TGradientPainter(TLookupKernel kernel) : kernel_(kernel) {}
 

@@ -3,9 +3,9 @@
 // the band map; with the portable kernel only the ellipses do, since painting stripes and
 // rectangles directly costs less there than a table load per pixel.
 
-#include "BandLookup.h"
-#include "BandMap.h"
-#include "GradientTypes.h"
+#include "controls/BandLookup.h"
+#include "controls/BandMap.h"
+#include "controls/GradientTypes.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "GradientRaster.h"
+#include "controls/GradientRaster.h"
 
-#include "GradientShapes.h"
+#include "controls/GradientShapes.h"
 
 void PaintGradient(QImage& image, const TGradient& gradient)
 {

@@ -2,8 +2,8 @@
 // The gradient panel's shape painter: the same pixels as the canvas fills, band after band,
 // would leave, but each covered pixel written once with its final colour.
 
-#include "GradientTypes.h"
-#include "RasterSupport.h"
+#include "controls/GradientTypes.h"
+#include "controls/RasterSupport.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 // the colour that the last of the overlapping canvas fills would have left there; each is built
 // for 32-bit colours and for one-byte colour indices.
 
-#include "RasterSupport.h"
+#include "controls/RasterSupport.h"
 
 // TopToBottom .. RightToLeft and HCenterToEdges .. EdgesToVCenter: bands across one axis.
 template <typename Pixel>

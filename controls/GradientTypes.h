@@ -1,7 +1,7 @@
 #pragma once
 // The gradient panel's property types, shared by the control and its widget-free geometry.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "RasterSupport.h"
+#include "controls/RasterSupport.h"
 
 #include <cassert>
 

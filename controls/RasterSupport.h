@@ -3,7 +3,7 @@
 // the colours of one paint and its step positions. A pixel is either a 32-bit colour or, for
 // the band map, a one-byte colour index.
 
-#include "GradientGeometry.h"
+#include "controls/GradientGeometry.h"
 
 #include <QImage>
 #include <algorithm>

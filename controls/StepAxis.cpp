@@ -1,4 +1,4 @@
-#include "StepAxis.h"
+#include "controls/StepAxis.h"
 
 #include <algorithm>
 #include <array>

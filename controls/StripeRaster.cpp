@@ -1,4 +1,4 @@
-#include "GradientShapes.h"
+#include "controls/GradientShapes.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "Accessibility.h"
+#include "main_window/Accessibility.h"
 
-#include "Data.h"
-#include "FocusStyle.h"
-#include "Keys.h"
-#include "ProgUnit.h"
-#include "Sides.h"
+#include "catalogue/Data.h"
+#include "platform/FocusStyle.h"
+#include "main_window/Keys.h"
+#include "main_window/ProgUnit.h"
+#include "main_window/Sides.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "CardContent.h"
+#include "main_window/CardContent.h"
 
-#include "PencilColours.h"
-#include "PencilRows.h"
-#include "PencilsBetween.h"
-#include "ProgUnit.h"
+#include "main_window/PencilColours.h"
+#include "main_window/PencilRows.h"
+#include "main_window/PencilsBetween.h"
+#include "main_window/ProgUnit.h"
 
 namespace {
 

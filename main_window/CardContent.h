@@ -1,7 +1,7 @@
 #pragma once
 // What a card of the window's pair shows, read from the window as it stands.
 
-#include "SwatchCard.h"
+#include "card/SwatchCard.h"
 
 class TMyForm;
 

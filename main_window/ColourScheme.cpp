@@ -1,6 +1,6 @@
-#include "ColourScheme.h"
+#include "main_window/ColourScheme.h"
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 void ApplyScheme(TMyForm& form, const TColourScheme& scheme)
 {

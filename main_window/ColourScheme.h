@@ -1,7 +1,7 @@
 #pragma once
 // The black and the white surround, and what each one colours.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 class TMyForm;
 

@@ -1,8 +1,8 @@
-#include "ColoursOut.h"
+#include "main_window/ColoursOut.h"
 
-#include "CardContent.h"
-#include "CardFile.h"
-#include "ProgUnit.h"
+#include "main_window/CardContent.h"
+#include "card/CardFile.h"
+#include "main_window/ProgUnit.h"
 
 #include <QClipboard>
 #include <QDir>

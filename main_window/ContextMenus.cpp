@@ -1,8 +1,8 @@
-#include "ContextMenus.h"
+#include "main_window/ContextMenus.h"
 
-#include "ColoursOut.h"
-#include "NearestPencilDialog.h"
-#include "PencilsBetweenWindow.h"
+#include "main_window/ColoursOut.h"
+#include "main_window/NearestPencilDialog.h"
+#include "main_window/PencilsBetweenWindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

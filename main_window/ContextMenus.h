@@ -3,8 +3,8 @@
 // menu offers, the keys, and the gradient panel's tooltip. Made in one place, so that a new
 // action is a few lines here and nothing of the stored layout changes.
 
-#include "GradientTip.h"
-#include "ProgUnit.h"
+#include "main_window/GradientTip.h"
+#include "main_window/ProgUnit.h"
 
 #include <QObject>
 #include <vector>

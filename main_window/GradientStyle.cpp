@@ -1,7 +1,7 @@
 // The up-down arrows step the gradient through the shapes the window offers.
 
-#include "ProgUnit.h"
-#include "SysUtils.h"
+#include "main_window/ProgUnit.h"
+#include "platform/SysUtils.h"
 
 #include <array>
 

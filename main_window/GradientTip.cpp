@@ -1,10 +1,10 @@
-#include "GradientTip.h"
+#include "main_window/GradientTip.h"
 
-#include "GradPnl.h"
-#include "GradientGeometry.h"
-#include "NearestPencil.h"
-#include "PencilColours.h"
-#include "PencilRows.h"
+#include "controls/GradPnl.h"
+#include "controls/GradientGeometry.h"
+#include "colour/NearestPencil.h"
+#include "main_window/PencilColours.h"
+#include "main_window/PencilRows.h"
 
 #include <cmath>
 

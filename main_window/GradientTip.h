@@ -2,7 +2,7 @@
 // The gradient panel's tooltip: which band lies under the pointer, its colour and the pencil
 // nearest to it.
 
-#include "BandMap.h"
+#include "controls/BandMap.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "HelpText.h"
+#include "main_window/HelpText.h"
 
 #include <QStringList>
 

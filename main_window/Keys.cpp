@@ -1,6 +1,6 @@
-#include "Keys.h"
+#include "main_window/Keys.h"
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
-#include "NearestPencilDialog.h"
+#include "main_window/NearestPencilDialog.h"
 
-#include "Lab.h"
-#include "NearestPencil.h"
-#include "PencilRows.h"
-#include "Sides.h"
+#include "colour/Lab.h"
+#include "colour/NearestPencil.h"
+#include "main_window/PencilRows.h"
+#include "main_window/Sides.h"
 
 #include <QBoxLayout>
 #include <QColorDialog>

@@ -3,7 +3,7 @@
 // or typed or pasted as #RRGGBB, and the five pencils nearest to it. The one chosen goes on the
 // dialog's side exactly as a choice in that side's list puts it there.
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 #include <QDialog>
 #include <optional>

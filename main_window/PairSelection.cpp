@@ -1,9 +1,9 @@
 // Choosing each side's pencil: its list, the arrows, the jump of ten, a typed number, a random pair.
 
-#include "Data.h"
-#include "ProgUnit.h"
-#include "Random.h"
-#include "Sides.h"
+#include "catalogue/Data.h"
+#include "main_window/ProgUnit.h"
+#include "platform/Random.h"
+#include "main_window/Sides.h"
 
 namespace {
 

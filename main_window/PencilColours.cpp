@@ -1,6 +1,6 @@
-#include "PencilColours.h"
+#include "main_window/PencilColours.h"
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 namespace {
 QString ToQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }

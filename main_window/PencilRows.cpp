@@ -1,6 +1,6 @@
-#include "PencilRows.h"
+#include "main_window/PencilRows.h"
 
-#include "PencilColours.h"
+#include "main_window/PencilColours.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // "ΔE 2,3" (a Dutch decimal comma, like the rest of the captions), a band range, and a list
 // row of a swatch and texts.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PencilsBetween.h"
+#include "main_window/PencilsBetween.h"
 
-#include "GradientGeometry.h"
+#include "controls/GradientGeometry.h"
 
 std::vector<TColor> PanelBandColours(const TGradient& gradient)
 {

@@ -1,10 +1,10 @@
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
-#include "Accessibility.h"
-#include "ColourScheme.h"
-#include "ContextMenus.h"
-#include "PencilColours.h"
-#include "StoredLayout.h"
+#include "main_window/Accessibility.h"
+#include "main_window/ColourScheme.h"
+#include "main_window/ContextMenus.h"
+#include "main_window/PencilColours.h"
+#include "main_window/StoredLayout.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,16 +1,16 @@
 #pragma once
 // The program's one window: its controls, its handlers and the pencils it shows.
 
-#include "Application.h"
-#include "Button.h"
-#include "ComboBox.h"
-#include "Edit.h"
-#include "Form.h"
-#include "GradPnl.h"
-#include "Label.h"
-#include "Shape.h"
-#include "SpeedButton.h"
-#include "UpDown.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "controls/GradPnl.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/SpeedButton.h"
+#include "platform/UpDown.h"
 
 enum class TSide { Left, Right };
 

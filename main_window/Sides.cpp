@@ -1,7 +1,7 @@
-#include "Sides.h"
+#include "main_window/Sides.h"
 
-#include "Accessibility.h"
-#include "PencilColours.h"
+#include "main_window/Accessibility.h"
+#include "main_window/PencilColours.h"
 
 TSideView SideOf(TMyForm& f, TSide side)
 {

@@ -2,7 +2,7 @@
 // The left and the right side of the window: which controls and state belong to each, and the
 // one way of putting a pencil on a side that every caller shares.
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 struct TSideView {
     int& index;

@@ -1,6 +1,6 @@
-#include "StoredLayout.h"
+#include "main_window/StoredLayout.h"
 
-#include "Data.h"
+#include "catalogue/Data.h"
 
 #include <QUrl>
 #include <algorithm>

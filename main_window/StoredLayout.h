@@ -2,7 +2,7 @@
 // The window's stored layout: every control with its place, size, caption, font, properties
 // and handler, in the order of creation, painting and (where given) tab stops.
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 #include <QRect>
 #include <variant>

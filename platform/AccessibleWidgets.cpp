@@ -1,7 +1,7 @@
-#include "AccessibleWidgets.h"
+#include "platform/AccessibleWidgets.h"
 
-#include "ComboBox.h"
-#include "Form.h"
+#include "platform/ComboBox.h"
+#include "platform/Form.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

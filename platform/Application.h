@@ -1,7 +1,7 @@
 #pragma once
 // The application object: its title, its main window and the event loop.
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QString>
 #include <memory>

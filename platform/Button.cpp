@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "platform/Button.h"
 
 TButton::TButton(QWidget* owner) : QPushButton(owner)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A push button.
 
-#include "Events.h"
+#include "platform/Events.h"
 
 #include <QPushButton>
 

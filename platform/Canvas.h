@@ -2,7 +2,7 @@
 // The drawing surface of a graphic control: solid fills with the clear pen, on an image in
 // device pixels. Coordinates outside the image are clipped away.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QImage>
 

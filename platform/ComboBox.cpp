@@ -1,6 +1,6 @@
-#include "ComboBox.h"
+#include "platform/ComboBox.h"
 
-#include "TypedText.h"
+#include "platform/TypedText.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

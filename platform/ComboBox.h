@@ -2,7 +2,7 @@
 // An editable drop-down list with auto-completion. A user's choice of an item and a user's edit
 // of the text raise the change event; setting the item index from code raises none.
 
-#include "Events.h"
+#include "platform/Events.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
-#include "Edit.h"
+#include "platform/Edit.h"
 
-#include "TypedText.h"
+#include "platform/TypedText.h"
 
 #include <QKeyEvent>
 

@@ -2,7 +2,7 @@
 // A one-line edit field. Its change event follows every change of the text, by the user or by
 // code; its key-press event sees each typed character first and may drop it.
 
-#include "Events.h"
+#include "platform/Events.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "FocusStyle.h"
+#include "platform/FocusStyle.h"
 
 #include <QApplication>
 #include <QPainter>

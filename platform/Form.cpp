@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "AccessibleWidgets.h"
+#include "platform/AccessibleWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 // A top-level window whose controls are its children.
 
-#include "Colors.h"
-#include "Events.h"
+#include "platform/Colors.h"
+#include "platform/Events.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "GraphicControl.h"
+#include "platform/GraphicControl.h"
 
-#include "MulDiv.h"
+#include "platform/MulDiv.h"
 
 #include <QEvent>
 #include <QPainter>

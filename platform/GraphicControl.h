@@ -3,7 +3,7 @@
 // device pixels. Every paint starts from a clean, transparent image, so whatever Paint leaves
 // alone shows the window behind it.
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 // A text on the window: draws only its text, at the top of its box, never a background.
 
-#include "Colors.h"
-#include "Events.h"
+#include "platform/Colors.h"
+#include "platform/Events.h"
 
 #include <QLabel>
 

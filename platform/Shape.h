@@ -1,7 +1,7 @@
 #pragma once
 // A filled rectangle or rounded rectangle with a one-pixel outline.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "SpeedButton.h"
+#include "platform/SpeedButton.h"
 
 TSpeedButton::TSpeedButton(QWidget* owner) : QToolButton(owner)
 {

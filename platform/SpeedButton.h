@@ -1,7 +1,7 @@
 #pragma once
 // A button that acts on a click and never takes the keyboard focus.
 
-#include "Events.h"
+#include "platform/Events.h"
 
 #include <QToolButton>
 

@@ -1,4 +1,4 @@
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 int StrToInt(const QString& text, bool* ok)
 {

@@ -1,4 +1,4 @@
-#include "TypedText.h"
+#include "platform/TypedText.h"
 
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "platform/UpDown.h"
 
-#include "Edit.h"
+#include "platform/Edit.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

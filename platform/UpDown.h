@@ -2,7 +2,7 @@
 // Two arrows that step a position between Min and Max without wrapping, and keep an associated
 // edit field's text equal to the position. The click event comes only when the position changed.
 
-#include "Events.h"
+#include "platform/Events.h"
 
 #include <QWidget>
 

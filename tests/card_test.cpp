@@ -1,12 +1,12 @@
 // The swatch card of the pair, written as PNG and PDF and rendered back: the pencils, the tones
 // and the gradient where the card lays them out; files written whole or not at all.
 
-#include "CardContent.h"
-#include "CardFile.h"
-#include "ContextMenus.h"
-#include "TablePencils.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "main_window/CardContent.h"
+#include "card/CardFile.h"
+#include "main_window/ContextMenus.h"
+#include "tests/support/TablePencils.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QApplication>
 #include <QClipboard>

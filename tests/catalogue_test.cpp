@@ -1,8 +1,8 @@
 // The pencil table's integrity and the lookup by pencil number.
 
-#include "Data.h"
-#include "PencilRange.h"
-#include "SysUtils.h"
+#include "catalogue/Data.h"
+#include "tests/support/PencilRange.h"
+#include "platform/SysUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The pencils between the window's pair: the panel's band colours, each band's nearest pencil,
 // runs merged, and the quick search against the plain one.
 
-#include "BandMap.h"
-#include "PencilColours.h"
-#include "PencilLab.h"
-#include "PencilsBetween.h"
+#include "controls/BandMap.h"
+#include "main_window/PencilColours.h"
+#include "colour/PencilLab.h"
+#include "main_window/PencilsBetween.h"
 
 #include <gtest/gtest.h>
 #include <random>

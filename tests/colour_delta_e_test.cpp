@@ -1,6 +1,6 @@
 // CIELAB of screen colours and CIEDE2000 through LittleCMS, against published figures.
 
-#include "Lab.h"
+#include "colour/Lab.h"
 
 #include <array>
 #include <cmath>

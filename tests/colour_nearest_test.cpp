@@ -1,8 +1,8 @@
 // The pencils nearest a colour by CIEDE2000: the answers of an independent computation, and the
 // quick search against the plain one.
 
-#include "NearestPencil.h"
-#include "PencilLab.h"
+#include "colour/NearestPencil.h"
+#include "colour/PencilLab.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -60,12 +60,22 @@ def pair_shown(frame):
     return ends, lists
 
 
-def press_and_listen(keys, seconds=3):
-    """Types the keys into the focused window and returns the names announced meanwhile."""
+def press_and_listen(keys, settle=1.5, timeout=20):
+    """Types the keys into the focused window and returns the names announced meanwhile: until
+    the gradient has been announced and then nothing for `settle` seconds, or `timeout`."""
     heard = []
+    quiet = {"source": None}
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
 
     def on_name(event):
         heard.append(event.source.name)
+        if any(name.startswith("Kleurverloop van ") for name in heard):
+            if quiet["source"] is not None:
+                GLib.source_remove(quiet["source"])
+            quiet["source"] = GLib.timeout_add(int(settle * 1000), stop)
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
@@ -73,8 +83,9 @@ def press_and_listen(keys, seconds=3):
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
         return False
 
-    GLib.timeout_add(300, press)
-    GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop() or False)
+    # Pressed once the listener is surely registered, also on a loaded machine.
+    GLib.timeout_add(1000, press)
+    GLib.timeout_add(timeout * 1000, stop)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
     return heard

@@ -1,8 +1,8 @@
 // The canvas the gradient draws on: the rectangle fill rule, clipping, and the ellipse
 // rasteriser that the fast painter shares through EllipseRowSpan.
 
-#include "Canvas.h"
-#include "GradientOracle.h"
+#include "platform/Canvas.h"
+#include "tests/support/GradientOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // lookup kernel this processor runs, on fresh painters and on painters that keep the shape of
 // their last paint.
 
-#include "GradientOracle.h"
+#include "tests/support/GradientOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The gradient's geometry and colours: MulDiv, step positions, middle lines, steps per
 // direction, start and end colour, band colours.
 
-#include "GradientGeometry.h"
-#include "MulDiv.h"
+#include "controls/GradientGeometry.h"
+#include "platform/MulDiv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The panel at 200 %: Paint sees the size in device pixels and computes the gradient there,
 // rather than scaling the 100 % picture. Runs with QT_SCALE_FACTOR=2.
 
-#include "GradPnl.h"
-#include "GradientOracle.h"
+#include "controls/GradPnl.h"
+#include "tests/support/GradientOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The integer step positions against the computation they stand for, done literally in an
 // extended-precision long double, where the compiler has one.
 
-#include "GradientGeometry.h"
+#include "controls/GradientGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The panel control: construction, property writes that repaint before they return, and its
 // surface holding what the fast painter paints.
 
-#include "GradPnl.h"
-#include "GradientOracle.h"
+#include "controls/GradPnl.h"
+#include "tests/support/GradientOracle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the edges each direction leaves alone, the corner shape, equal colours, system colours, and
 // the raw values the property types cannot hold.
 
-#include "GradientGeometry.h"
-#include "GradientOracle.h"
+#include "controls/GradientGeometry.h"
+#include "tests/support/GradientOracle.h"
 
 #include <gtest/gtest.h>
 

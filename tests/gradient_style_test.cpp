@@ -1,8 +1,8 @@
 // The up-down arrows step the gradient through its shapes, checked on the panel's pixels.
 
-#include "GradientRaster.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "controls/GradientRaster.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QApplication>
 #include <QTest>

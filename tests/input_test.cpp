@@ -2,8 +2,8 @@
 // the editing keys in the number fields with the texts the X server sends, Esc with a list
 // dropped down, and clicks that a caption wider than its box must let through.
 
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

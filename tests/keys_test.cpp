@@ -2,9 +2,9 @@
 // what a click on its control does, names itself in that control's tooltip, and takes nothing from
 // the number fields and lists, whose own keys still reach them.
 
-#include "UrlCatcher.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "tests/support/UrlCatcher.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

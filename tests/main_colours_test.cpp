@@ -1,9 +1,9 @@
 // The twelve main-colour buttons clicked in the real window.
 
-#include "Data.h"
-#include "TablePencils.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "catalogue/Data.h"
+#include "tests/support/TablePencils.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 // typed, pasted or picked colour, a choice that puts the pencil on the side exactly as that
 // side's list does, and a code that is no colour, which changes nothing.
 
-#include "ContextMenus.h"
-#include "Lab.h"
-#include "NearestPencilDialog.h"
-#include "PencilLab.h"
-#include "TablePencils.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "main_window/ContextMenus.h"
+#include "colour/Lab.h"
+#include "main_window/NearestPencilDialog.h"
+#include "colour/PencilLab.h"
+#include "tests/support/TablePencils.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QApplication>
 #include <QColorDialog>

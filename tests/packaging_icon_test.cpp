@@ -2,7 +2,7 @@
 // exist at every size, show a picture, and are that SVG at their size; the window's icon is made
 // of the same PNGs.
 
-#include "AppIcon.h"
+#include "app/AppIcon.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Choosing each side's pencil with real input: lists, arrows, jump, typed numbers, random pair.
 
-#include "Data.h"
-#include "Random.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "catalogue/Data.h"
+#include "platform/Random.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,15 +2,15 @@
 // pair and the shape while open and doing nothing while closed, its key and Esc, the copied
 // list, and the gradient panel's tooltip.
 
-#include "ContextMenus.h"
-#include "GradientOracle.h"
-#include "MulDiv.h"
-#include "NearestPencil.h"
-#include "PencilRuns.h"
-#include "PencilsBetweenWindow.h"
-#include "TablePencils.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "main_window/ContextMenus.h"
+#include "tests/support/GradientOracle.h"
+#include "platform/MulDiv.h"
+#include "colour/NearestPencil.h"
+#include "colour/PencilRuns.h"
+#include "main_window/PencilsBetweenWindow.h"
+#include "tests/support/TablePencils.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The black/white toggle, the help box and the web link, in the real window.
 
-#include "HelpText.h"
-#include "Shell.h"
-#include "UrlCatcher.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "main_window/HelpText.h"
+#include "platform/Shell.h"
+#include "tests/support/UrlCatcher.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QApplication>
 #include <QDesktopServices>

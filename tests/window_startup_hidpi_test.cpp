@@ -1,9 +1,9 @@
 // At 150 %, 200 % and 250 % (the scale comes from the test's environment) the gradient is
 // computed in device pixels, not scaled up, and every computed pixel is on screen.
 
-#include "MulDiv.h"
-#include "WindowFixture.h"
-#include "WindowProbe.h"
+#include "platform/MulDiv.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WindowProbe.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The window as it first shows: layout, starting look, lists, keyboard.
 
-#include "Data.h"
-#include "LayoutSpec.h"
-#include "TablePencils.h"
-#include "WindowFixture.h"
+#include "catalogue/Data.h"
+#include "tests/support/LayoutSpec.h"
+#include "tests/support/TablePencils.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,10 +5,10 @@
 // usage: palvenda_pictures --out DIR --scale 1|2
 // writes DIR/palvenda-<dark|light>-<position>-<shape>@<scale>x.png, 18 files
 
-#include "Application.h"
-#include "GradientTypes.h"
-#include "ProgUnit.h"
-#include "Random.h"
+#include "platform/Application.h"
+#include "controls/GradientTypes.h"
+#include "main_window/ProgUnit.h"
+#include "platform/Random.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,11 +1,11 @@
 // Clicks on the window's buttons: the steps, the main colours, "Rnd", "Z/W" and the up-down.
 
-#include "ButtonTable.h"
-#include "Checks.h"
-#include "Events.h"
-#include "TablePencils.h"
-#include "Tally.h"
-#include "Watchers.h"
+#include "tests/soak/ButtonTable.h"
+#include "tests/soak/Checks.h"
+#include "tests/soak/SoakEvents.h"
+#include "tests/support/TablePencils.h"
+#include "tests/soak/Tally.h"
+#include "tests/soak/Watchers.h"
 
 #include <QToolButton>
 #include <algorithm>

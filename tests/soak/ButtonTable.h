@@ -2,7 +2,7 @@
 // The twelve main-colour buttons as the soak knows them, kept apart from the program's own table:
 // the pencil each puts on its side, its lighter and darker tone and the caption of the tone row.
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "Checks.h"
+#include "tests/soak/Checks.h"
 
-#include "ButtonTable.h"
-#include "TablePencils.h"
+#include "tests/soak/ButtonTable.h"
+#include "tests/support/TablePencils.h"
 
 #include <sstream>
 

@@ -2,8 +2,8 @@
 // Expectations that several events and watchers share; each adds a line to the findings when it
 // does not hold.
 
-#include "Soak.h"
-#include "WindowProbe.h"
+#include "tests/soak/Soak.h"
+#include "tests/support/WindowProbe.h"
 
 // Label1's two captions.
 inline const QString kNumberCaption = QStringLiteral("KleurNr");

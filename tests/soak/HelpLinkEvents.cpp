@@ -1,10 +1,10 @@
 // "?" with its modal box, and the web label.
 
-#include "Checks.h"
-#include "Events.h"
-#include "Tally.h"
-#include "UrlLog.h"
-#include "Watchers.h"
+#include "tests/soak/Checks.h"
+#include "tests/soak/SoakEvents.h"
+#include "tests/soak/Tally.h"
+#include "tests/soak/UrlLog.h"
+#include "tests/soak/Watchers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "Invariants.h"
+#include "tests/soak/Invariants.h"
 
-#include "ButtonTable.h"
-#include "Checks.h"
-#include "TablePencils.h"
-#include "UrlLog.h"
+#include "tests/soak/ButtonTable.h"
+#include "tests/soak/Checks.h"
+#include "tests/support/TablePencils.h"
+#include "tests/soak/UrlLog.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // What must hold after every event, whatever the event was.
 
-#include "Soak.h"
+#include "tests/soak/Soak.h"
 
 class InvariantChecker {
 public:

@@ -1,9 +1,9 @@
 // Choosing in the pencil lists: an item clicked in the dropped-down list, or keys that move the
 // selection. The watchers check each change as it happens; these add what the choice itself means.
 
-#include "Checks.h"
-#include "Events.h"
-#include "Watchers.h"
+#include "tests/soak/Checks.h"
+#include "tests/soak/SoakEvents.h"
+#include "tests/soak/Watchers.h"
 
 #include <QApplication>
 #include <QTest>

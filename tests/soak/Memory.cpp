@@ -1,4 +1,4 @@
-#include "Memory.h"
+#include "tests/soak/Memory.h"
 
 #include <fstream>
 #include <sstream>

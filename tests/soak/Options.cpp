@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "tests/soak/Options.h"
 
 #include <charconv>
 #include <chrono>

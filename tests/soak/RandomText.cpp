@@ -1,6 +1,6 @@
-#include "RandomText.h"
+#include "tests/soak/RandomText.h"
 
-#include "TablePencils.h"
+#include "tests/support/TablePencils.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // Texts and characters a user might type or paste: digits, letters, accented letters, emoji
 // (surrogate pairs), mixtures, and real pencil numbers and names so that look-ups also succeed.
 
-#include "Soak.h"
+#include "tests/soak/Soak.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 //
 // Esc is never sent: the window closes on it by design, and the run would end there.
 
-#include "Checks.h"
-#include "Events.h"
-#include "RandomText.h"
+#include "tests/soak/Checks.h"
+#include "tests/soak/SoakEvents.h"
+#include "tests/soak/RandomText.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "UrlLog.h"
+#include "tests/soak/UrlLog.h"
 
 #include <QDesktopServices>
 

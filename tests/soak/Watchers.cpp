@@ -1,8 +1,8 @@
-#include "Watchers.h"
+#include "tests/soak/Watchers.h"
 
-#include "Checks.h"
-#include "TablePencils.h"
-#include "Tally.h"
+#include "tests/soak/Checks.h"
+#include "tests/support/TablePencils.h"
+#include "tests/soak/Tally.h"
 
 #include <QLineEdit>
 

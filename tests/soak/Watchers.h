@@ -3,7 +3,7 @@
 // follows in the same event can cover the reaction up. Each slot is connected after the program's
 // own handler to the same signal, so it runs exactly when that handler ran, and right after it.
 
-#include "Soak.h"
+#include "tests/soak/Soak.h"
 
 #include <QObject>
 #include <QString>

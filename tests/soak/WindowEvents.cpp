@@ -1,7 +1,7 @@
 // The window's size, from far below to far beyond what it allows.
 
-#include "Checks.h"
-#include "Events.h"
+#include "tests/soak/Checks.h"
+#include "tests/soak/SoakEvents.h"
 
 #include <algorithm>
 

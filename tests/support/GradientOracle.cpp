@@ -1,8 +1,8 @@
-#include "GradientOracle.h"
+#include "tests/support/GradientOracle.h"
 
-#include "GradientGeometry.h"
-#include "GradientPainter.h"
-#include "MulDiv.h"
+#include "controls/GradientGeometry.h"
+#include "controls/GradientPainter.h"
+#include "platform/MulDiv.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // The gradient painted the plain way: every canvas call of every band, one after another, on a
 // control of the given size. The fast painter must leave exactly the same pixels.
 
-#include "BandLookup.h"
-#include "Canvas.h"
-#include "GradientPainter.h"
-#include "GradientTypes.h"
+#include "controls/BandLookup.h"
+#include "platform/Canvas.h"
+#include "controls/GradientPainter.h"
+#include "controls/GradientTypes.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "LayoutSpec.h"
+#include "tests/support/LayoutSpec.h"
 
 namespace {
 

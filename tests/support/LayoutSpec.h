@@ -2,8 +2,8 @@
 // The window's layout as designed, control by control in stored order: what the layout test
 // holds the live widgets against. Written from the design's layout table, not from the program.
 
-#include "Label.h"
-#include "Shape.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
 
 #include <QRect>
 #include <array>

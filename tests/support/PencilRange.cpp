@@ -1,4 +1,4 @@
-#include "PencilRange.h"
+#include "tests/support/PencilRange.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TablePencils.h"
+#include "tests/support/TablePencils.h"
 
-#include "Data.h"
+#include "catalogue/Data.h"
 
 #include <string>
 

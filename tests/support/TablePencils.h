@@ -1,7 +1,7 @@
 #pragma once
 // The pencil table read the tests' own way, so that a slip in the program's lookups shows up.
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TestApp.h"
+#include "tests/support/TestApp.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
-#include "Random.h"
+#include "platform/Random.h"
 
 #include <QTest>
 

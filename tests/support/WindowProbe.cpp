@@ -1,7 +1,7 @@
-#include "WindowProbe.h"
+#include "tests/support/WindowProbe.h"
 
-#include "Data.h"
-#include "TablePencils.h"
+#include "catalogue/Data.h"
+#include "tests/support/TablePencils.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

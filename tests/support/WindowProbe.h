@@ -1,7 +1,7 @@
 #pragma once
 // Reading what the window shows, for comparisons in tests and the soak.
 
-#include "ProgUnit.h"
+#include "main_window/ProgUnit.h"
 
 #include <QString>
 #include <gtest/gtest.h>

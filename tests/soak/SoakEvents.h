@@ -2,7 +2,7 @@
 // The kinds of input the soak sends through the toolkit. Each sends one action as a user would
 // and returns its log line with the promises that action makes.
 
-#include "Soak.h"
+#include "tests/soak/Soak.h"
 
 // Buttons: "<<<", ">>>", "+ 10" on either side; the twelve main colours; "Rnd"; "Z/W"; the up-down.
 Event ClickStep(SoakContext& soak);

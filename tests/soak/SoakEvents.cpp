@@ -1,4 +1,4 @@
-#include "Events.h"
+#include "tests/soak/SoakEvents.h"
 
 namespace {
 
