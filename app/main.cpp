@@ -1,9 +1,9 @@
 // Palvenda: colour pairs and gradients for one range of artists' pencils.
 
 #include "app/AppIcon.h"
-#include "platform/Application.h"
-#include "main_window/ProgUnit.h"
 #include "app/Toolkit.h"
+#include "main_window/ProgUnit.h"
+#include "platform/Application.h"
 
 int main(int argc, char** argv)
 {

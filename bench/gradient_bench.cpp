@@ -6,8 +6,8 @@
 // which also works out the shape. --portable runs the painter as on a processor without
 // AVX-512 VBMI.
 
-#include "tests/support/GradientOracle.h"
 #include "controls/GradientPainter.h"
+#include "tests/support/GradientOracle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +41,7 @@ constexpr std::array<const char*, kDirectionCount> kDirectionNames = {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 struct TCase {
     int Direction;
@@ -135,8 +132,8 @@ void CanvasCalls(benchmark::State& state, TCase c)
 
 std::string CaseName(const char* kind, TCase c)
 {
-    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" +
-           std::to_string(c.Size.width()) + "x" + std::to_string(c.Size.height());
+    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" + std::to_string(c.Size.width()) +
+           "x" + std::to_string(c.Size.height());
 }
 
 void RegisterAll()

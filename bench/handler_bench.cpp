@@ -4,10 +4,10 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/handler_bench
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
 
-#include "platform/Application.h"
 #include "main_window/PencilColours.h"
 #include "main_window/PencilsBetween.h"
 #include "main_window/ProgUnit.h"
+#include "platform/Application.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -68,7 +68,8 @@ int main(int argc, char** argv)
         // Alternating two buttons, so every click changes the window.
         {"main-colour button (Ro/Bl)", [&](int i) { Click(i % 2 ? f.btRo : f.btBl); }},
         // Up and down between two shapes, elliptic ones included.
-        {"up-down step (4 <-> 5)", [&](int i) {
+        {"up-down step (4 <-> 5)",
+         [&](int i) {
              if (i == 0)
                  for (int k = 0; k < 3; ++k)
                      Click(f.UpDown1->UpButton());
@@ -102,8 +103,8 @@ int main(int argc, char** argv)
                           shown.Count, shown.Direction};
         runs += PencilsBetween(g).size();
     });
-    std::printf("%-30s %10.1f us  (%d bands, %zu runs in all)\n", "pencils between a new pair", between, int(shown.Count),
-                runs);
+    std::printf("%-30s %10.1f us  (%d bands, %zu runs in all)\n", "pencils between a new pair", between,
+                int(shown.Count), runs);
     std::printf("pencils between / full repaint: %.2f\n", between / repaint);
     return 0;
 }

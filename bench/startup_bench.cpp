@@ -104,7 +104,8 @@ int main(int argc, char** argv)
             const int which = (run + k) % 2;  // alternate which one goes first
             Sample s{};
             if (!Measure(programs[which], s)) {
-                std::fprintf(stderr, "%s did not show its window or did not exit with 0\n", programs[which].path.c_str());
+                std::fprintf(stderr, "%s did not show its window or did not exit with 0\n",
+                             programs[which].path.c_str());
                 return 1;
             }
             seconds[which].push_back(s.seconds);

@@ -42,7 +42,7 @@ bool WritePdf(const TCardContent& content, QIODevice& device)
 QPageSize CardPageSize()
 {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                               : QPageSize(QPageSize::A4);
+                                                                              : QPageSize(QPageSize::A4);
 }
 
 QImage CardImage(const TCardContent& content)
@@ -66,8 +66,9 @@ QString SaveCard(const TCardContent& content, const QString& path)
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     const bool written = pdf ? WritePdf(content, file) : CardImage(content).save(&file, "PNG");
     if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QStringLiteral("het bestand kon niet worden geschreven");
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("het bestand kon niet worden geschreven");
         file.cancelWriting();
         return reason;
     }

@@ -7,12 +7,12 @@
 namespace {
 
 constexpr double kMargin = 24;
-constexpr double kWidth = 387;       // the gradient's width, as in the window
+constexpr double kWidth = 387;  // the gradient's width, as in the window
 constexpr double kSwatchGap = 13;
 constexpr double kSwatchHeight = 94;
 constexpr double kToneHeight = 40;
 constexpr double kRowHeight = 18;
-constexpr double kLine = 16;         // a line of 11-pixel text
+constexpr double kLine = 16;  // a line of 11-pixel text
 const QColor kText(0, 0, 0);
 const QColor kOutline(192, 192, 192);
 
@@ -102,7 +102,8 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
     else
         GradientAsShapes(p, l.Gradient, c);
     p.setPen(kText);
-    Text(p, l.Gradient.bottomLeft() + QPointF(0, 4), QStringLiteral("Kleurverloop in %1 stappen").arg(int(c.Gradient.Count)));
+    Text(p, l.Gradient.bottomLeft() + QPointF(0, 4),
+         QStringLiteral("Kleurverloop in %1 stappen").arg(int(c.Gradient.Count)));
 
     for (std::size_t i = 0; i < c.Tones.size(); ++i) {
         Swatch(p, l.Tones[i], c.Tones[i].Color);

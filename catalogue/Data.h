@@ -32,7 +32,7 @@ inline constexpr std::string_view ListHeader = "Mijn Faber Castell Lijst";
 std::string_view ListText(int item);
 
 struct TFindResult {
-    int Index;   // 1..120; after a failed search the last entry examined, 120
+    int Index;  // 1..120; after a failed search the last entry examined, 120
     bool Found;
 };
 

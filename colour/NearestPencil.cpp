@@ -193,14 +193,15 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
     std::size_t n = 0;
     // The largest S_L any pencil can give with this colour: S_L grows with the distance of the
     // mean lightness from 50, so it is largest at the lightest or the darkest pencil.
-    const double widest = std::max(WeightL(colour.L, order.L.front()), WeightL(colour.L, order.L.back())) * (1 + kMargin);
+    const double widest =
+        std::max(WeightL(colour.L, order.L.front()), WeightL(colour.L, order.L.back())) * (1 + kMargin);
     const int count = int(order.L.size());
     int above = int(std::lower_bound(order.L.begin(), order.L.end(), colour.L) - order.L.begin());
     int below = above - 1;
     while (below >= 0 || above < count) {
         // The next pencil outwards in lightness, from either side.
-        const bool takeAbove =
-            below < 0 || (above < count && order.L[std::size_t(above)] - colour.L <= colour.L - order.L[std::size_t(below)]);
+        const bool takeAbove = below < 0 || (above < count && order.L[std::size_t(above)] - colour.L <=
+                                                                  colour.L - order.L[std::size_t(below)]);
         const TPencilPoint& pencil = order.pencils[std::size_t(takeAbove ? above++ : below--)];
         const double dL = std::fabs(pencil.L - colour.L);
         // Every pencil still to come lies at least this far away in lightness.
@@ -211,7 +212,8 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
         const double da = pencil.a - colour.a;
         const double db = pencil.b - colour.b;
         const double widestSc = 1 + 0.045 * 1.5 * (chroma + pencil.C) / 2;
-        const double rough = (dL / widest) * (dL / widest) + (1 - kSin60Above) * (da * da + db * db) / (widestSc * widestSc);
+        const double rough =
+            (dL / widest) * (dL / widest) + (1 - kSin60Above) * (da * da + db * db) / (widestSc * widestSc);
         if (CannotWin(rough, ceilingSquared))
             continue;
         const double lightness = dL / WeightL(colour.L, pencil.L);
@@ -233,7 +235,8 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
               [](const TCandidate& x, const TCandidate& y) { return x.bound < y.bound; });
     TPencilMatch best{0, std::numeric_limits<double>::infinity()};
     for (std::size_t i = 0; i < n && !CannotWin(candidates[i].bound, best.deltaE); ++i) {
-        const TPencilMatch candidate{candidates[i].entry, DeltaE2000(colour, labs[std::size_t(candidates[i].entry - 1)])};
+        const TPencilMatch candidate{candidates[i].entry,
+                                     DeltaE2000(colour, labs[std::size_t(candidates[i].entry - 1)])};
         if (Better(candidate, best))
             best = candidate;
     }

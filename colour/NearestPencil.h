@@ -6,8 +6,8 @@
 #include <vector>
 
 struct TPencilMatch {
-    int entry = 0;       // 1..120
-    double deltaE = 0;   // CIEDE2000 of the colour looked for and the pencil
+    int entry = 0;      // 1..120
+    double deltaE = 0;  // CIEDE2000 of the colour looked for and the pencil
 
     friend bool operator==(const TPencilMatch&, const TPencilMatch&) = default;
 };

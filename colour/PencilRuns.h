@@ -8,8 +8,8 @@
 #include <vector>
 
 struct TPencilRun {
-    int entry = 0;         // 1..120
-    int firstBand = 0;     // 0-based, as the bands were given
+    int entry = 0;      // 1..120
+    int firstBand = 0;  // 0-based, as the bands were given
     int lastBand = 0;
     double maxDeltaE = 0;  // the largest difference of a band of the run to the pencil
 

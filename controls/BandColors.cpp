@@ -41,11 +41,8 @@ TColor BandColor(TGradientEnds ends, int band, int count)
 {
     if (count <= 1)
         return ends.Start;
-    const auto channel = [&](int start, int end) {
-        return (start + MulDiv(band, end - start, count - 1)) & 0xFF;
-    };
-    return RGB(channel(GetRValue(ends.Start), GetRValue(ends.End)),
-               channel(GetGValue(ends.Start), GetGValue(ends.End)),
+    const auto channel = [&](int start, int end) { return (start + MulDiv(band, end - start, count - 1)) & 0xFF; };
+    return RGB(channel(GetRValue(ends.Start), GetRValue(ends.End)), channel(GetGValue(ends.Start), GetGValue(ends.End)),
                channel(GetBValue(ends.Start), GetBValue(ends.End)));
 }
 

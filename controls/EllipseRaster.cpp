@@ -35,8 +35,7 @@ class TRowSpans {
 public:
     TRowSpans(const TBoxes& boxes, int count, TRange background)
         : boxes_(boxes), count_(std::size_t(count)), background_(background)
-    {
-    }
+    {}
 
     int Collect(int y, int width)
     {

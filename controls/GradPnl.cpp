@@ -35,7 +35,4 @@ void TGradientPanel::SetColorCount(TCountOfColor value) { Write(FCount, value); 
 void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); }
 
 // The base class hands a clear surface of Width() x Height() device pixels.
-void TGradientPanel::Paint()
-{
-    painter_.Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection});
-}
+void TGradientPanel::Paint() { painter_.Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection}); }

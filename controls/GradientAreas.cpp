@@ -30,7 +30,10 @@ std::vector<TRun> RunsOf(std::span<const std::uint8_t> row)
 }
 
 // The table holds 0xAARRGGBB pixels.
-TColor ColorOfPixel(std::uint32_t pixel) { return RGB(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF)); }
+TColor ColorOfPixel(std::uint32_t pixel)
+{
+    return RGB(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF));
+}
 
 }  // namespace
 

@@ -35,11 +35,11 @@ constexpr std::array<TStepRule, kDirectionCount> kStepRules = {{
 
 // Not simply the odd ordinals: 6 and 8 start from ColorTo, 7 and 9 do not.
 constexpr std::array<bool, kDirectionCount> kStartsWithColorTo = {
-    false, true, false, true,  // TopToBottom .. RightToLeft
-    false, true,               // EdgesToCenter, CenterToEdges
-    true, false, true, false,  // HCenterToEdges .. EdgesToVCenter
-    true, true, true, true,    // the four corners
-    false, true,               // EllipticIn, EllipticOut
+    false, true,  false, true,   // TopToBottom .. RightToLeft
+    false, true,                 // EdgesToCenter, CenterToEdges
+    true,  false, true,  false,  // HCenterToEdges .. EdgesToVCenter
+    true,  true,  true,  true,   // the four corners
+    false, true,                 // EllipticIn, EllipticOut
 };
 
 TStepAxis MakeAxis(TDivisor divisor, int size, int count)
@@ -90,4 +90,3 @@ TGradientEnds EndsFor(TDirection direction, TColor colorFrom, TColor colorTo)
         return {colorTo, colorFrom};
     return {colorFrom, colorTo};
 }
-

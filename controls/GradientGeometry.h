@@ -25,4 +25,3 @@ constexpr int MiddleLine(int size) { return size / 2; }
 // Which of the two colours the first band takes: ColorTo for 1, 3, 5, 6, 8 and 10-13, 15.
 bool StartsWithColorTo(TDirection direction);
 TGradientEnds EndsFor(TDirection direction, TColor colorFrom, TColor colorTo);
-

@@ -30,7 +30,5 @@ void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirectio
     }
 }
 
-template void PaintShapes(const TPixelRows<std::uint8_t>&, TCountOfColor, TDirection,
-                          const TPalette<std::uint8_t>&);
-template void PaintShapes(const TPixelRows<std::uint32_t>&, TCountOfColor, TDirection,
-                          const TPalette<std::uint32_t>&);
+template void PaintShapes(const TPixelRows<std::uint8_t>&, TCountOfColor, TDirection, const TPalette<std::uint8_t>&);
+template void PaintShapes(const TPixelRows<std::uint32_t>&, TCountOfColor, TDirection, const TPalette<std::uint32_t>&);

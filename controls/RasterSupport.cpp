@@ -7,8 +7,8 @@ TPixelRows<std::uint32_t> ImageRows(QImage& image)
     assert(image.isNull() || image.depth() == 32);
     if (image.isNull())
         return {nullptr, 0, 0, 0};
-    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t)),
-            image.width(), image.height()};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()),
+            image.bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t)), image.width(), image.height()};
 }
 
 TPalette<std::uint32_t> MakePalette(const TGradient& gradient)

@@ -64,8 +64,7 @@ bool ExtendedQuotientRoundsDown(int size, int divisor)
 
 TStepAxis::TStepAxis(int size, int divisor)
     : size_(size), divisor_(divisor), roundedDown_(ExtendedQuotientRoundsDown(size, divisor))
-{
-}
+{}
 
 // k * step differs from k * size / divisor by far less than 1 / divisor, so it truncates to the
 // exact quotient's integer part, except at an exact multiple with a step rounded down.

@@ -7,7 +7,7 @@
 
 class TStepAxis {
 public:
-    TStepAxis() = default;  // an axis the direction does not step along: every position is 0
+    TStepAxis() = default;             // an axis the direction does not step along: every position is 0
     TStepAxis(int size, int divisor);  // size >= 0, divisor >= 1
 
     // T(k * step), for any k whose position fits in an int.

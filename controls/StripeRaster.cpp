@@ -15,10 +15,7 @@ bool StripesAreRows(TDirection direction)
     }
 }
 
-bool StripesAreMirrored(TDirection direction)
-{
-    return direction >= HCenterToEdges && direction <= EdgesToVCenter;
-}
+bool StripesAreMirrored(TDirection direction) { return direction >= HCenterToEdges && direction <= EdgesToVCenter; }
 
 // The final colour of each row (or column) along the step axis: the bands, their mirror
 // halves and the closing fills, in painting order, the last one winning.

@@ -1,10 +1,10 @@
 #include "main_window/Accessibility.h"
 
 #include "catalogue/Data.h"
-#include "platform/FocusStyle.h"
 #include "main_window/Keys.h"
 #include "main_window/ProgUnit.h"
 #include "main_window/Sides.h"
+#include "platform/FocusStyle.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -16,20 +16,34 @@ namespace {
 void NameControls(TMyForm& f)
 {
     const std::pair<QWidget*, const char16_t*> names[] = {
-        {f.btLMinder, u"Links terug"},           {f.btLMeer, u"Links verder"},
-        {f.bt10PlusL, u"Links tien verder"},     {f.btRMinder, u"Rechts terug"},
-        {f.btRMeer, u"Rechts verder"},           {f.bt10PlusR, u"Rechts tien verder"},
-        {f.btLot, u"Willekeurig paar"},          {f.btZW, u"Zwarte of witte achtergrond"},
-        {f.btHelp, u"Help"},                     {f.cbFaberL, u"Potlood links"},
-        {f.cbFaberR, u"Potlood rechts"},         {f.edLeft, u"Kleurnummer links"},
-        {f.edRight, u"Kleurnummer rechts"},      {f.UpDown1, u"Vorm van het kleurverloop"},
-        {f.Edit3, u"Vorm van het kleurverloop"}, {f.btRo, u"Rood"},
-        {f.btGe, u"Geel"},                       {f.btBl, u"Blauw"},
-        {f.btGr, u"Groen"},                      {f.btVi, u"Violet"},
-        {f.btOr, u"Oranje"},                     {f.btRoOr, u"Rood-Oranje"},
-        {f.btGeGr, u"Geel-Groen"},               {f.btBlVi, u"Blauw-Violet"},
-        {f.btBlGr, u"Blauw-Groen"},              {f.btRoVi, u"Rood-Violet"},
-        {f.btGeOr, u"Geel-Oranje"},              {f.UpDown1->UpButton(), u"Volgende vorm"},
+        {f.btLMinder, u"Links terug"},
+        {f.btLMeer, u"Links verder"},
+        {f.bt10PlusL, u"Links tien verder"},
+        {f.btRMinder, u"Rechts terug"},
+        {f.btRMeer, u"Rechts verder"},
+        {f.bt10PlusR, u"Rechts tien verder"},
+        {f.btLot, u"Willekeurig paar"},
+        {f.btZW, u"Zwarte of witte achtergrond"},
+        {f.btHelp, u"Help"},
+        {f.cbFaberL, u"Potlood links"},
+        {f.cbFaberR, u"Potlood rechts"},
+        {f.edLeft, u"Kleurnummer links"},
+        {f.edRight, u"Kleurnummer rechts"},
+        {f.UpDown1, u"Vorm van het kleurverloop"},
+        {f.Edit3, u"Vorm van het kleurverloop"},
+        {f.btRo, u"Rood"},
+        {f.btGe, u"Geel"},
+        {f.btBl, u"Blauw"},
+        {f.btGr, u"Groen"},
+        {f.btVi, u"Violet"},
+        {f.btOr, u"Oranje"},
+        {f.btRoOr, u"Rood-Oranje"},
+        {f.btGeGr, u"Geel-Groen"},
+        {f.btBlVi, u"Blauw-Violet"},
+        {f.btBlGr, u"Blauw-Groen"},
+        {f.btRoVi, u"Rood-Violet"},
+        {f.btGeOr, u"Geel-Oranje"},
+        {f.UpDown1->UpButton(), u"Volgende vorm"},
         {f.UpDown1->DownButton(), u"Vorige vorm"},
     };
     for (const auto& [control, name] : names)
@@ -72,7 +86,8 @@ void MakeAccessible(TMyForm& f)
 void AnnouncePencils(TMyForm& f)
 {
     const std::pair<TShape*, TLabel*> swatches[] = {
-        {f.Shape1, f.lbKleur1}, {f.Shape2, f.lbKleur2}, {f.Shape3, f.lbLicht}, {f.Shape4, f.lbMiddel}, {f.Shape5, f.lbDonker},
+        {f.Shape1, f.lbKleur1}, {f.Shape2, f.lbKleur2}, {f.Shape3, f.lbLicht},
+        {f.Shape4, f.lbMiddel}, {f.Shape5, f.lbDonker},
     };
     for (const auto& [swatch, caption] : swatches)
         Rename(swatch, caption->Caption());

@@ -13,7 +13,8 @@ std::vector<TCardRun> BetweenOf(const TGradient& gradient)
 {
     std::vector<TCardRun> runs;
     for (const TPencilRun& run : PencilsBetween(gradient))
-        runs.push_back({{PencilName(run.entry), PencilColor(run.entry)}, BandsText(run.firstBand, run.lastBand),
+        runs.push_back({{PencilName(run.entry), PencilColor(run.entry)},
+                        BandsText(run.firstBand, run.lastBand),
                         DeltaEText(run.maxDeltaE)});
     return runs;
 }

@@ -7,10 +7,10 @@ class TMyForm;
 
 struct TColourScheme {
     TColor background;
-    TColor captions;      // Label1 .. Label9
-    TColor swatchOutline; // the two side swatches
-    TColor toneCaptions;  // lbLicht, lbMiddel, lbDonker, lbLMD
-    TColor link;          // lblurl
+    TColor captions;       // Label1 .. Label9
+    TColor swatchOutline;  // the two side swatches
+    TColor toneCaptions;   // lbLicht, lbMiddel, lbDonker, lbLMD
+    TColor link;           // lblurl
 };
 
 inline constexpr TColourScheme kLightScheme{clWhite, clBlack, clSilver, clBlack, clPurple};

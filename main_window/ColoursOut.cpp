@@ -1,7 +1,7 @@
 #include "main_window/ColoursOut.h"
 
-#include "main_window/CardContent.h"
 #include "card/CardFile.h"
+#include "main_window/CardContent.h"
 #include "main_window/ProgUnit.h"
 
 #include <QClipboard>

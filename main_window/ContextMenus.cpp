@@ -37,9 +37,9 @@ QAction* MakeAction(QObject* owner, const QString& caption, const QString& tip, 
 
 TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form), panel_(*form.GradientPanel1)
 {
-    pencilsBetween_ = MakeAction(this, QStringLiteral("Potloden ertussen..."),
-                                 QStringLiteral("De potloden die het dichtst bij de banden van het kleurverloop liggen"),
-                                 kPencilsBetweenKey);
+    pencilsBetween_ = MakeAction(
+        this, QStringLiteral("Potloden ertussen..."),
+        QStringLiteral("De potloden die het dichtst bij de banden van het kleurverloop liggen"), kPencilsBetweenKey);
     form.addAction(pencilsBetween_);
     connect(pencilsBetween_, &QAction::triggered, this, &TWindowActions::OpenPencilsBetween);
 

@@ -8,7 +8,7 @@
 namespace {
 // Position 1..10 of the up-down; position 10 repeats the first shape.
 constexpr std::array<TDirection, 10> kShapeAtPosition{
-    LeftToRight, CenterToEdges, EdgesToCenter, EllipticIn,     EllipticOut,
+    LeftToRight, CenterToEdges, EdgesToCenter,  EllipticIn,     EllipticOut,
     BottomToTop, TopToBottom,   VCenterToEdges, EdgesToVCenter, LeftToRight,
 };
 }  // namespace

@@ -1,8 +1,8 @@
 #include "main_window/GradientTip.h"
 
+#include "colour/NearestPencil.h"
 #include "controls/GradPnl.h"
 #include "controls/GradientGeometry.h"
-#include "colour/NearestPencil.h"
 #include "main_window/PencilColours.h"
 #include "main_window/PencilRows.h"
 
@@ -25,10 +25,14 @@ QRect SameIndexArea(std::span<const std::uint8_t> indices, int width, int height
     int left = x, top = y, right = x, bottom = y;
     for (bool grew = true; grew;) {
         grew = false;
-        if (left > 0 && same(left - 1, top, left - 1, bottom)) --left, grew = true;
-        if (right < width - 1 && same(right + 1, top, right + 1, bottom)) ++right, grew = true;
-        if (top > 0 && same(left, top - 1, right, top - 1)) --top, grew = true;
-        if (bottom < height - 1 && same(left, bottom + 1, right, bottom + 1)) ++bottom, grew = true;
+        if (left > 0 && same(left - 1, top, left - 1, bottom))
+            --left, grew = true;
+        if (right < width - 1 && same(right + 1, top, right + 1, bottom))
+            ++right, grew = true;
+        if (top > 0 && same(left, top - 1, right, top - 1))
+            --top, grew = true;
+        if (bottom < height - 1 && same(left, bottom + 1, right, bottom + 1))
+            ++bottom, grew = true;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
@@ -51,9 +55,9 @@ std::optional<TBandSpot> TGradientTip::BandAt(const TGradientPanel& panel, QPoin
     if (band < 0)
         return std::nullopt;
     const QRect device = SameIndexArea(indices, width, height, x, y);
-    QRect area(QPoint(int(std::ceil(device.left() / ratio)), int(std::ceil(device.top() / ratio))),
-               QPoint(int(std::floor((device.right() + 1) / ratio)) - 1,
-                      int(std::floor((device.bottom() + 1) / ratio)) - 1));
+    QRect area(
+        QPoint(int(std::ceil(device.left() / ratio)), int(std::ceil(device.top() / ratio))),
+        QPoint(int(std::floor((device.right() + 1) / ratio)) - 1, int(std::floor((device.bottom() + 1) / ratio)) - 1));
     return TBandSpot{band, area.united(QRect(point, QSize(1, 1)))};
 }
 
@@ -63,8 +67,7 @@ TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point)
     if (!spot)
         return {};
     const int count = panel.ColorCount();
-    const TColor colour =
-        BandColor(EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()), spot->band, count);
+    const TColor colour = BandColor(EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()), spot->band, count);
     const TPencilMatch nearest = NearestPencil(LabOf(colour));
     const QString text = QStringLiteral("Band %1 van %2: %3\nDichtstbij: %4, %5")
                              .arg(spot->band + 1)

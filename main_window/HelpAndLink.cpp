@@ -1,10 +1,10 @@
 // The help box and the maker's web page.
 
-#include "platform/Dialogs.h"
 #include "main_window/HelpText.h"
 #include "main_window/ProgUnit.h"
-#include "platform/Shell.h"
 #include "main_window/StoredLayout.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
 
 void TMyForm::btHelpClick(TObject*) { ShowMessagePos(HelpText(), -1, -1); }
 

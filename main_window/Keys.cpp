@@ -14,9 +14,11 @@ namespace {
 struct TKey {
     // A button's key clicks it, so the key runs exactly what a click runs.
     TKey(const char* keys, QAbstractButton* button, const char16_t* tip)
-        : keys(keys), control(button), press([button] { button->click(); }), tip(tip) {}
+        : keys(keys), control(button), press([button] { button->click(); }), tip(tip)
+    {}
     TKey(const char* keys, QWidget* control, std::function<void()> press, const char16_t* tip)
-        : keys(keys), control(control), press(std::move(press)), tip(tip) {}
+        : keys(keys), control(control), press(std::move(press)), tip(tip)
+    {}
 
     const char* keys;  // as QKeySequence reads them, and as the README lists them
     QWidget* control;  // whose tooltip names the key

@@ -8,10 +8,10 @@
 namespace {
 
 struct TMainColour {
-    int main;     // the pencil put on the side and shown as the main tone
+    int main;  // the pencil put on the side and shown as the main tone
     int lighter;
     int darker;
-    TSide side;   // upper row: left; lower row, the complements: right
+    TSide side;  // upper row: left; lower row, the complements: right
     const char16_t* caption;
 };
 

@@ -2,8 +2,8 @@
 
 #include "catalogue/Data.h"
 #include "main_window/ProgUnit.h"
-#include "platform/Random.h"
 #include "main_window/Sides.h"
+#include "platform/Random.h"
 
 namespace {
 

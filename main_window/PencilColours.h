@@ -1,8 +1,8 @@
 #pragma once
 // Reading a pencil of the table as the window shows it.
 
-#include "platform/Colors.h"
 #include "catalogue/Data.h"
+#include "platform/Colors.h"
 
 #include <QString>
 

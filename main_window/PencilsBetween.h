@@ -2,8 +2,8 @@
 // The pencils between the window's pair: the nearest pencil of each band the gradient panel
 // paints, by CIEDE2000, neighbouring bands of one pencil merged, in band order.
 
-#include "controls/GradientTypes.h"
 #include "colour/PencilRuns.h"
+#include "controls/GradientTypes.h"
 
 #include <vector>
 

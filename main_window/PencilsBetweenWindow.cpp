@@ -39,7 +39,8 @@ QString Summary(std::size_t pencils, int bands)
 
 }  // namespace
 
-TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form) : QWidget(&form, Qt::Tool), form_(form), panel_(*form.GradientPanel1)
+TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form)
+    : QWidget(&form, Qt::Tool), form_(form), panel_(*form.GradientPanel1)
 {
     setWindowTitle(kTitle);
     summary_ = new QLabel(this);
@@ -113,7 +114,8 @@ void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
     // Closed with the keyboard in it: the keyboard goes back to the main window, once this one
     // is gone, whatever the window manager would pick.
     if (QApplication::activeWindow() == this)
-        QMetaObject::invokeMethod(&form_, [form = &form_] { form->activateWindow(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &form_, [form = &form_] { form->activateWindow(); }, Qt::QueuedConnection);
     QWidget::closeEvent(event);
 }
 

@@ -3,8 +3,8 @@
 // order, each with its swatch, name, bands and largest ΔE. It follows the window's pair, count
 // and shape while it is open, and costs nothing while it is closed.
 
-#include "controls/GradientTypes.h"
 #include "colour/PencilRuns.h"
+#include "controls/GradientTypes.h"
 
 #include <QWidget>
 #include <optional>

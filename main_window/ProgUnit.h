@@ -1,12 +1,12 @@
 #pragma once
 // The program's one window: its controls, its handlers and the pencils it shows.
 
+#include "controls/GradPnl.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
-#include "controls/GradPnl.h"
 #include "platform/Label.h"
 #include "platform/Shape.h"
 #include "platform/SpeedButton.h"

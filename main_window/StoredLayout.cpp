@@ -99,8 +99,8 @@ QFont FontOf(const QWidget& owner, const TFontSpec& spec)
 {
     QFont font = owner.font();
     if (spec.family)
-        font.setFamilies({QString::fromLatin1(spec.family), QStringLiteral("Liberation Serif"),
-                          QStringLiteral("DejaVu Serif")});
+        font.setFamilies(
+            {QString::fromLatin1(spec.family), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     if (spec.pixelSize)
         font.setPixelSize(spec.pixelSize);
     font.setBold(spec.bold);

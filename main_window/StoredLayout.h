@@ -43,9 +43,9 @@ struct TControlProps {
     TDirection direction = TopToBottom;
 };
 
-using TField = std::variant<TLabel* TMyForm::*, TGradientPanel* TMyForm::*, TShape* TMyForm::*,
-                            TSpeedButton* TMyForm::*, TButton* TMyForm::*, TEdit* TMyForm::*,
-                            TUpDown* TMyForm::*, TComboBox* TMyForm::*>;
+using TField =
+    std::variant<TLabel * TMyForm::*, TGradientPanel * TMyForm::*, TShape * TMyForm::*, TSpeedButton * TMyForm::*,
+                 TButton * TMyForm::*, TEdit * TMyForm::*, TUpDown * TMyForm::*, TComboBox * TMyForm::*>;
 using TNotifyHandler = void (TMyForm::*)(TObject*);
 using TKeyPressHandler = void (TMyForm::*)(TObject*, char16_t&);
 using TUDClickHandler = void (TMyForm::*)(TObject*, TUDBtnType);
@@ -54,11 +54,11 @@ using THandler = std::variant<std::monostate, TNotifyHandler, TUDClickHandler>;
 struct TLayoutRow {
     const char* name;
     TField field;
-    QRect bounds;                      // left, top, width, height at 96 DPI
-    const char16_t* caption = nullptr; // caption or text
+    QRect bounds;                       // left, top, width, height at 96 DPI
+    const char16_t* caption = nullptr;  // caption or text
     TFontSpec font = {};
     TControlProps props = {};
-    THandler event = {};               // OnClick or OnChange
+    THandler event = {};  // OnClick or OnChange
     TKeyPressHandler keyPress = nullptr;
 };
 

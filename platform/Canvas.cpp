@@ -25,8 +25,7 @@ TWide MulWide(std::uint64_t a, std::uint64_t b)
     const std::uint64_t highLow = (a >> 32) * (b & kLow32);
     const std::uint64_t highHigh = (a >> 32) * (b >> 32);
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLow32) + (highLow & kLow32);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & kLow32)};
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kLow32)};
 }
 
 // Both canvas shapes fill from the smaller corner up to one short of the larger one.
@@ -37,10 +36,7 @@ struct TRange {
 
 TRange FillRange(int a, int b) { return {std::min<std::int64_t>(a, b), std::max<std::int64_t>(a, b) - 1}; }
 
-TRange Clip(TRange r, int size)
-{
-    return {std::max<std::int64_t>(r.Low, 0), std::min<std::int64_t>(r.High, size)};
-}
+TRange Clip(TRange r, int size) { return {std::max<std::int64_t>(r.Low, 0), std::min<std::int64_t>(r.High, size)}; }
 
 // Pixel centres are at odd half-units, so everything below is in half-pixel units: a pixel's
 // centre offset from the ellipse's centre is 2x + 1 - (low + high), the box side is high - low.
@@ -53,10 +49,7 @@ public:
         : width_(a), height_(b), widthSquared_(a * a), room_((b - y) * (b + y))
     {}
 
-    bool Fits(std::uint64_t x) const
-    {
-        return MulWide(x * height_, x * height_) <= MulWide(widthSquared_, room_);
-    }
+    bool Fits(std::uint64_t x) const { return MulWide(x * height_, x * height_) <= MulWide(widthSquared_, room_); }
 
     // The largest X >= 0 that fits. The double estimate is within 2^-18 of the exact reach
     // (relative error below 2^-50 on a value below 2^32), so its integer part is the reach,

@@ -14,8 +14,8 @@ namespace {
 class MessageBox : public QMessageBox {
 public:
     MessageBox(const QString& text, QWidget* owner, bool centred)
-        : QMessageBox(QMessageBox::NoIcon, Application ? Application->Title() : QString(), text,
-                      QMessageBox::Ok, owner),
+        : QMessageBox(QMessageBox::NoIcon, Application ? Application->Title() : QString(), text, QMessageBox::Ok,
+                      owner),
           owner_(owner), centred_(centred)
     {
         setTextFormat(Qt::PlainText);

@@ -31,9 +31,12 @@ std::uint16_t VirtualKey(const QKeyEvent& event)
 TShiftState ShiftState(Qt::KeyboardModifiers modifiers)
 {
     TShiftState state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= ssShift;
-    if (modifiers & Qt::AltModifier) state |= ssAlt;
-    if (modifiers & Qt::ControlModifier) state |= ssCtrl;
+    if (modifiers & Qt::ShiftModifier)
+        state |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        state |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        state |= ssCtrl;
     return state;
 }
 
@@ -129,8 +132,8 @@ void TForm::CentreOnDesktop()
     const QRect desktop = screen->virtualGeometry();
     const QSize frame = frameGeometry().size();
     // Whole free space halved, not centre minus half size: QRect's centre rounds down by one.
-    QPoint topLeft = desktop.topLeft() + QPoint((desktop.width() - frame.width()) / 2,
-                                                (desktop.height() - frame.height()) / 2);
+    QPoint topLeft =
+        desktop.topLeft() + QPoint((desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2);
     topLeft.setX(std::max(topLeft.x(), desktop.left()));
     topLeft.setY(std::max(topLeft.y(), desktop.top()));
     move(topLeft);

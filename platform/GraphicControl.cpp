@@ -32,8 +32,8 @@ void TGraphicControl::CoverDevicePixels()
     // widget starts, since rounding both edges loses less than one pixel.
     const QSize layout = LayoutSize();
     const qreal ratio = devicePixelRatioF();
-    const QSize cover = QSize(int(std::ceil(Width() / ratio - 1e-9)), int(std::ceil(Height() / ratio - 1e-9)))
-                            .expandedTo(layout);
+    const QSize cover =
+        QSize(int(std::ceil(Width() / ratio - 1e-9)), int(std::ceil(Height() / ratio - 1e-9))).expandedTo(layout);
     layoutSize_ = layout;
     coverSize_ = cover == layout ? QSize() : cover;
     if (cover != size())

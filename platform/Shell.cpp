@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-int ShellExecuteW(QWidget*, const QString& operation, const QString& file, const QString& parameters,
-                  const QString*, int)
+int ShellExecuteW(QWidget*, const QString& operation, const QString& file, const QString& parameters, const QString*,
+                  int)
 {
     if (operation != u"open" || !parameters.isEmpty())
         return ERROR_FILE_NOT_FOUND;

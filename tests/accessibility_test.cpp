@@ -149,9 +149,9 @@ protected:
 // and that stands out from the background by 3:1 or more.
 TEST_F(FocusRing, IsTwoDevicePixelsWideAndStandsOutOnBothBackgrounds)
 {
-    const std::vector<QWidget*> stops = {form->btLMeer, form->edLeft,    form->btLMinder, form->bt10PlusL,
-                                         form->edRight, form->btRMeer,   form->btRMinder, form->bt10PlusR,
-                                         form->btZW,    form->cbFaberR,  form->cbFaberL,  form->btLot};
+    const std::vector<QWidget*> stops = {form->btLMeer, form->edLeft,   form->btLMinder, form->bt10PlusL,
+                                         form->edRight, form->btRMeer,  form->btRMinder, form->bt10PlusR,
+                                         form->btZW,    form->cbFaberR, form->cbFaberL,  form->btLot};
     const std::pair<const char*, QColor> highlights[] = {
         {"the theme's highlight", form->btLMeer->palette().color(QPalette::Highlight)},
         {"a pale highlight", QColor(0xFF, 0xF4, 0xB0)},
@@ -216,7 +216,8 @@ protected:
         waited.start();
         while (!QAccessible::isActive() && waited.elapsed() < 5000)
             QTest::qWait(20);
-        ASSERT_TRUE(QAccessible::isActive()) << "the accessibility bus is there, but the toolkit's bridge is not active";
+        ASSERT_TRUE(QAccessible::isActive())
+            << "the accessibility bus is there, but the toolkit's bridge is not active";
         previous_ = QAccessible::installUpdateHandler(Hear);
         heard.clear();
     }

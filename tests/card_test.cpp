@@ -1,8 +1,8 @@
 // The swatch card of the pair, written as PNG and PDF and rendered back: the pencils, the tones
 // and the gradient where the card lays them out; files written whole or not at all.
 
-#include "main_window/CardContent.h"
 #include "card/CardFile.h"
+#include "main_window/CardContent.h"
 #include "main_window/ContextMenus.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
@@ -50,7 +50,7 @@ Rendered RenderPdf(const QString& pdf, const QSizeF& card)
 {
     const QString out = pdf + QStringLiteral("-page");
     Output(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kRenderDpi),
-                                     QStringLiteral("-singlefile"), pdf, out});
+                                        QStringLiteral("-singlefile"), pdf, out});
     Rendered r{QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32), 1, {}};
     // The page is the card's page size; the card fills its width or height within the margins.
     const QSizeF page = CardPageSize().size(QPageSize::Inch) * kRenderDpi;
@@ -72,8 +72,8 @@ protected:
     {
         QStandardPaths::setTestModeEnabled(true);  // the save dialog's memory stays out of the user's settings
         WindowTest::SetUp();
-        TypeInto(form->edLeft, "143");   // 143 Cobalt blue on the left
-        Click(form->btGr);               // 112 Leaf green on the right, tones 171, 112, 165
+        TypeInto(form->edLeft, "143");                          // 143 Cobalt blue on the left
+        Click(form->btGr);                                      // 112 Leaf green on the right, tones 171, 112, 165
         ChooseWithMouse(form->cbFaberR, EntryNumbered("121"));  // 121 Pale geranium lake
         ASSERT_TRUE(dir.isValid());
     }
@@ -136,7 +136,8 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
                                     QStringLiteral("Potloden ertussen"), form->lbLMD->Caption()})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
     // No picture in it: the gradient and the swatches are drawn as shapes.
-    const QStringList images = Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList images =
+        Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << images.join(u'\n').toStdString();  // the two header lines only
     // Every font embedded.
     const QStringList fonts = Output(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);

@@ -1,8 +1,8 @@
 // The pencil table's integrity and the lookup by pencil number.
 
 #include "catalogue/Data.h"
-#include "tests/support/PencilRange.h"
 #include "platform/SysUtils.h"
+#include "tests/support/PencilRange.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +85,10 @@ struct FindCase {
 TEST(FindPencil, FindsByNumberTextAndReportsMissesAtTheLastEntry)
 {
     const FindCase cases[] = {
-        {u"101", 1, true},   {u"143", 45, true},  {u"159", 61, true},   {u"252", 120, true},
-        {u"181", 116, true}, {u"219", 18, true},  {u"100", 120, false}, {u"14", 120, false},
-        {u"1430", 120, false}, {u" 14", 120, false}, {u"abc", 120, false}, {u"", 120, false},
-        {u"099", 120, false}, {u"143 ", 120, false}, {u"1\u00e93", 120, false},
-        {u"\U0001F600", 120, false},
+        {u"101", 1, true},     {u"143", 45, true},    {u"159", 61, true},        {u"252", 120, true},
+        {u"181", 116, true},   {u"219", 18, true},    {u"100", 120, false},      {u"14", 120, false},
+        {u"1430", 120, false}, {u" 14", 120, false},  {u"abc", 120, false},      {u"", 120, false},
+        {u"099", 120, false},  {u"143 ", 120, false}, {u"1\u00e93", 120, false}, {u"\U0001F600", 120, false},
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(QString::fromStdU16String(c.key).toStdString());

@@ -1,9 +1,9 @@
 // The pencils between the window's pair: the panel's band colours, each band's nearest pencil,
 // runs merged, and the quick search against the plain one.
 
+#include "colour/PencilLab.h"
 #include "controls/BandMap.h"
 #include "main_window/PencilColours.h"
-#include "colour/PencilLab.h"
 #include "main_window/PencilsBetween.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +105,8 @@ TEST(PencilsBetween, GiveThePlainSearchsRunsForRandomPairsAndCounts)
         // Mostly pencil pairs, as the window shows; every fourth pair two arbitrary colours.
         const bool pencils = i % 4 != 3;
         const TGradient g{pencils ? PencilColor(entry(random)) : TColor(random() & 0xFFFFFF),
-                          pencils ? PencilColor(entry(random)) : TColor(random() & 0xFFFFFF), TCountOfColor(count(random)),
-                          TDirection(direction(random))};
+                          pencils ? PencilColor(entry(random)) : TColor(random() & 0xFFFFFF),
+                          TCountOfColor(count(random)), TDirection(direction(random))};
         const std::vector<TPencilRun> quick = PencilsBetween(g);
         ASSERT_EQ(quick, plain.Runs(PanelBandColours(g)))
             << "case " << i << ": " << std::hex << g.ColorFrom << " -> " << g.ColorTo << std::dec << ", "

@@ -82,13 +82,13 @@ struct LabCase {
 // library. The profile's primaries are adapted by the library itself, so agreement is to a few
 // hundredths, not to the last digit.
 constexpr LabCase kLabCases[] = {
-    {0x0000FF, {54.2917, 80.8124, 69.8851}},     // red
-    {0x00FF00, {87.8181, -79.2873, 80.9903}},    // green
-    {0xFF0000, {29.5676, 68.2986, -112.0294}},   // blue
-    {0xFFFFFF, {100.0, 0.0, 0.0}},               // white: the D50 white itself
-    {0x808080, {53.5850, 0.0, 0.0}},             // grey: no chroma
+    {0x0000FF, {54.2917, 80.8124, 69.8851}},    // red
+    {0x00FF00, {87.8181, -79.2873, 80.9903}},   // green
+    {0xFF0000, {29.5676, 68.2986, -112.0294}},  // blue
+    {0xFFFFFF, {100.0, 0.0, 0.0}},              // white: the D50 white itself
+    {0x808080, {53.5850, 0.0, 0.0}},            // grey: no chroma
     {0x000000, {0.0, 0.0, 0.0}},
-    {0x00A5FF, {75.5904, 27.5193, 79.1162}},     // orange
+    {0x00A5FF, {75.5904, 27.5193, 79.1162}},  // orange
 };
 
 TEST(LabOf, GivesTheTextbookD50LabOfScreenColours)

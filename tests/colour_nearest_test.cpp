@@ -26,10 +26,10 @@ struct NearestCase {
 // Wu and Dalal (2005), every pencil tried. Each runner-up there is at least 0.14 further away,
 // so the small difference of the two Lab conversions cannot change the answer.
 constexpr NearestCase kNearest[] = {
-    {0xFF0000, 17, 5.1359},  {0x00FF00, 66, 13.2273}, {0x0000FF, 40, 11.9522}, {0xFFFFFF, 1, 4.3618},
+    {0xFF0000, 17, 5.1359},   {0x00FF00, 66, 13.2273}, {0x0000FF, 40, 11.9522}, {0xFFFFFF, 1, 4.3618},
     {0x000000, 117, 18.1016}, {0x808080, 114, 3.0485}, {0xFFA500, 12, 6.5408},  {0x8B4513, 97, 7.3545},
-    {0x40E0D0, 60, 11.4309}, {0xFFC0CB, 83, 12.3618}, {0x6A5ACD, 38, 7.8935},  {0x556B2F, 76, 9.7369},
-    {0xC0C0C0, 112, 4.2957}, {0xFFD700, 93, 6.1720},  {0x800000, 21, 15.9294}, {0x2E8B57, 68, 8.9961},
+    {0x40E0D0, 60, 11.4309},  {0xFFC0CB, 83, 12.3618}, {0x6A5ACD, 38, 7.8935},  {0x556B2F, 76, 9.7369},
+    {0xC0C0C0, 112, 4.2957},  {0xFFD700, 93, 6.1720},  {0x800000, 21, 15.9294}, {0x2E8B57, 68, 8.9961},
 };
 
 TEST(NearestPencil, AgreesWithAnIndependentComputation)
@@ -96,7 +96,9 @@ TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
         TColor colour = TColor(random() & 0xFFFFFF);
         if (i % 3 == 1) {
             const TColor p = PencilColour(entry(random));
-            const auto channel = [&](int shift) { return std::clamp(((p >> shift) & 0xFF) + step(random), 0, 255) << shift; };
+            const auto channel = [&](int shift) {
+                return std::clamp(((p >> shift) & 0xFF) + step(random), 0, 255) << shift;
+            };
             colour = channel(0) | channel(8) | channel(16);
         } else if (i % 3 == 2) {
             colour = PencilColour(entry(random));

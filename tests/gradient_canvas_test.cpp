@@ -71,8 +71,7 @@ TEST_F(CanvasTest, RectangleFillsOneShortOfTheLargerCornerAndClips)
         canvas.Rectangle(c.Call.X1, c.Call.Y1, c.Call.X2, c.Call.Y2);
         for (int y = 0; y < kImageHeight; ++y) {
             for (int x = 0; x < kImageWidth; ++x) {
-                const bool expected =
-                    c.Filled.X1 <= x && x < c.Filled.X2 && c.Filled.Y1 <= y && y < c.Filled.Y2;
+                const bool expected = c.Filled.X1 <= x && x < c.Filled.X2 && c.Filled.Y1 <= y && y < c.Filled.Y2;
                 EXPECT_EQ(Filled(x, y), expected) << "pixel " << x << ", " << y;
             }
         }
@@ -151,15 +150,13 @@ TEST(Ellipse, RowSpansAreSymmetricAndNestedForCommonCentres)
         TSpan outer{INT_MIN, INT_MAX};
         for (int inset = 0; inset < kH / 2; inset += 3) {
             const TSpan span = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, row);
-            const TSpan mirrored =
-                EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, kH - 3 - row);
+            const TSpan mirrored = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, kH - 3 - row);
             EXPECT_EQ(span.Left, mirrored.Left) << "row " << row << ", inset " << inset;
             EXPECT_EQ(span.Right, mirrored.Right) << "row " << row << ", inset " << inset;
             if (span.Left >= span.Right)
                 break;
             EXPECT_EQ(span.Left + span.Right, kW - 2) << "row " << row << ", inset " << inset;
-            EXPECT_TRUE(outer.Left <= span.Left && span.Right <= outer.Right)
-                << "row " << row << ", inset " << inset;
+            EXPECT_TRUE(outer.Left <= span.Left && span.Right <= outer.Right) << "row " << row << ", inset " << inset;
             outer = span;
         }
     }

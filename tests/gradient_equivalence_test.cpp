@@ -28,18 +28,14 @@ testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             if (expected.pixel(x, y) != actual.pixel(x, y))
-                return testing::AssertionFailure()
-                       << "pixel " << x << ", " << y << ": canvas " << std::hex << expected.pixel(x, y)
-                       << ", painter " << actual.pixel(x, y);
+                return testing::AssertionFailure() << "pixel " << x << ", " << y << ": canvas " << std::hex
+                                                   << expected.pixel(x, y) << ", painter " << actual.pixel(x, y);
         }
     }
     return testing::AssertionSuccess();
 }
 
-const char* KernelName(TLookupKernel kernel)
-{
-    return kernel == TLookupKernel::Portable ? "portable" : "AVX-512 VBMI";
-}
+const char* KernelName(TLookupKernel kernel) { return kernel == TLookupKernel::Portable ? "portable" : "AVX-512 VBMI"; }
 
 testing::AssertionResult Agree(const QImage& expected, const QImage& actual, TLookupKernel kernel)
 {
@@ -73,16 +69,14 @@ TEST(Equivalence, KernelsAvailableHere)
 TEST(Equivalence, EveryDirectionOnATableOfSizesAndCounts)
 {
     constexpr std::array<std::array<int, 2>, 20> kSizes = {{
-        {0, 0},    {0, 5},     {5, 0},      {1, 1},   {2, 2},   {3, 3},     {1, 37},
-        {37, 1},   {2, 9},     {9, 2},      {5, 7},   {17, 13}, {99, 41},   {100, 100},
-        {387, 94}, {774, 188}, {1548, 376}, {3, 700}, {900, 3}, {255, 257},
+        {0, 0}, {0, 5},   {5, 0},   {1, 1},     {2, 2},    {3, 3},     {1, 37},     {37, 1},  {2, 9},   {9, 2},
+        {5, 7}, {17, 13}, {99, 41}, {100, 100}, {387, 94}, {774, 188}, {1548, 376}, {3, 700}, {900, 3}, {255, 257},
     }};
     for (const auto& [w, h] : kSizes) {
         for (const int n : {1, 2, 3, 64, 254, 255}) {
             for (int d = 0; d < kDirectionCount; ++d) {
                 const TGradient gradient{kFrom, kTo, TCountOfColor(n), TDirection(d)};
-                EXPECT_TRUE(PaintersAgree(w, h, gradient))
-                    << w << " x " << h << ", " << n << " bands, direction " << d;
+                EXPECT_TRUE(PaintersAgree(w, h, gradient)) << w << " x " << h << ", " << n << " bands, direction " << d;
             }
         }
     }
@@ -93,11 +87,9 @@ TEST(Equivalence, RawCountZeroAndDirectionsAbove15)
     constexpr std::array<std::array<int, 2>, 5> kSizes = {{{1, 1}, {2, 3}, {50, 40}, {387, 94}, {7, 300}}};
     for (const auto& [w, h] : kSizes) {
         for (int d = 0; d < kDirectionCount; ++d)
-            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 0, TDirection(d)}))
-                << w << " x " << h << ", direction " << d;
+            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 0, TDirection(d)})) << w << " x " << h << ", direction " << d;
         for (const int d : {16, 17, 128, 255})
-            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 9, TDirection(d)}))
-                << w << " x " << h << ", direction " << d;
+            EXPECT_TRUE(PaintersAgree(w, h, {kFrom, kTo, 9, TDirection(d)})) << w << " x " << h << ", direction " << d;
     }
 }
 
@@ -109,9 +101,7 @@ TEST(Equivalence, SeededRandomSweep)
 {
     std::cout << "[ random   ] seed " << kRandomSeed << ", " << kRandomCases << " cases\n";
     std::mt19937 random(kRandomSeed);
-    const auto below = [&](int bound) {
-        return int(std::uniform_int_distribution<int>(0, bound - 1)(random));
-    };
+    const auto below = [&](int bound) { return int(std::uniform_int_distribution<int>(0, bound - 1)(random)); };
     const std::vector<TLookupKernel> kernels = AvailableKernels();
     std::vector<TGradientPainter> painters(kernels.begin(), kernels.end());
     int w = 0, h = 0, n = 0, d = 0;
@@ -171,14 +161,14 @@ TEST(Equivalence, KeptShapeFollowsEveryChange)
     };
     constexpr std::array<TStep, 9> kSteps = {{
         {387, 94, 255, int(EllipticOut)},
-        {387, 94, 255, int(EllipticIn)},   // direction
-        {387, 94, 254, int(EllipticIn)},   // count
-        {386, 94, 254, int(EllipticIn)},   // width
-        {386, 95, 254, int(EllipticIn)},   // height
-        {95, 386, 254, int(EllipticIn)},   // the same number of pixels, turned
-        {95, 386, 254, int(TopLeft)},      // another family
-        {95, 386, 254, 200},               // nothing painted
-        {95, 386, 254, int(TopLeft)},      // and back
+        {387, 94, 255, int(EllipticIn)},  // direction
+        {387, 94, 254, int(EllipticIn)},  // count
+        {386, 94, 254, int(EllipticIn)},  // width
+        {386, 95, 254, int(EllipticIn)},  // height
+        {95, 386, 254, int(EllipticIn)},  // the same number of pixels, turned
+        {95, 386, 254, int(TopLeft)},     // another family
+        {95, 386, 254, 200},              // nothing painted
+        {95, 386, 254, int(TopLeft)},     // and back
     }};
     const std::vector<TLookupKernel> kernels = AvailableKernels();
     for (const TLookupKernel kernel : kernels) {
@@ -187,8 +177,7 @@ TEST(Equivalence, KeptShapeFollowsEveryChange)
             const TGradient gradient{kFrom, kTo, TCountOfColor(step.Count), TDirection(step.Direction)};
             EXPECT_TRUE(Agree(GradientByCanvas(step.Width, step.Height, gradient),
                               PaintedBy(painter, step.Width, step.Height, gradient), kernel))
-                << step.Width << " x " << step.Height << ", " << step.Count << " bands, direction "
-                << step.Direction;
+                << step.Width << " x " << step.Height << ", " << step.Count << " bands, direction " << step.Direction;
         }
     }
 }

@@ -76,8 +76,7 @@ TEST(StepAxis, PositionIsTheTruncatedProductWithTheStoredStep)
 
 TEST(StepAxis, PositionTableMatchesSinglePositions)
 {
-    constexpr std::array<std::array<int, 2>, 6> kAxes = {
-        {{387, 256}, {94, 6}, {94, 512}, {1, 3}, {4096, 511}, {0, 2}}};
+    constexpr std::array<std::array<int, 2>, 6> kAxes = {{{387, 256}, {94, 6}, {94, 512}, {1, 3}, {4096, 511}, {0, 2}}};
     for (const auto& [size, divisor] : kAxes) {
         SCOPED_TRACE(testing::Message() << size << " / " << divisor);
         const TStepAxis axis(size, divisor);
@@ -122,8 +121,7 @@ TEST(StepAxis, UnusedAxisIsZeroEverywhere)
 
 TEST(MiddleLine, DropsTheRemainderOfHalf)
 {
-    constexpr std::array<std::array<int, 2>, 6> kCases = {
-        {{0, 0}, {1, 0}, {2, 1}, {94, 47}, {387, 193}, {775, 387}}};
+    constexpr std::array<std::array<int, 2>, 6> kCases = {{{0, 0}, {1, 0}, {2, 1}, {94, 47}, {387, 193}, {775, 387}}};
     for (const auto& [size, middle] : kCases)
         EXPECT_EQ(MiddleLine(size), middle) << "size " << size;
 }
@@ -197,8 +195,7 @@ TEST(BandColor, StepsEachChannelWithMulDiv)
         {RGB(0, 0, 0), RGB(255, 0, 0), 4, {RGB(0, 0, 0), RGB(85, 0, 0), RGB(170, 0, 0)}},
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message()
-                     << std::hex << c.Start << " -> " << c.End << " in " << std::dec << c.Count);
+        SCOPED_TRACE(testing::Message() << std::hex << c.Start << " -> " << c.End << " in " << std::dec << c.Count);
         for (int i = 0; i < std::min(c.Count, 3); ++i)
             EXPECT_EQ(BandColor({c.Start, c.End}, i, c.Count), c.FirstBands[std::size_t(i)]) << "band " << i;
     }

@@ -52,8 +52,7 @@ TEST(StepAxisLongDouble, MatchesExtendedPrecisionForAllPanelSizesAndCounts)
             axis.Positions(positions);
             for (int k = 0; k <= last; ++k) {
                 if (!IsTruncatedProduct(positions[std::size_t(k)], k, step) && ++mismatches <= 10)
-                    ADD_FAILURE() << size << " / " << divisor << " * " << k << ": "
-                                  << positions[std::size_t(k)];
+                    ADD_FAILURE() << size << " / " << divisor << " * " << k << ": " << positions[std::size_t(k)];
             }
             // Single positions use the division instead; the last one is the hardest.
             if (!IsTruncatedProduct(axis.At(last), last, step) && ++mismatches <= 10)

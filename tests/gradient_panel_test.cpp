@@ -37,8 +37,7 @@ TGradient PropertiesOf(const TGradientPanel& panel)
 
 bool SameGradient(const TGradient& a, const TGradient& b)
 {
-    return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count &&
-           a.Direction == b.Direction;
+    return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count && a.Direction == b.Direction;
 }
 
 class PanelTest : public testing::Test {

@@ -129,8 +129,17 @@ bool ExpectedUnpainted(TDirection direction, int w, int h, int n, int x, int y)
 TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 {
     constexpr std::array<std::array<int, 2>, 11> kSizes = {{
-        {1, 1}, {1, 7}, {7, 1}, {2, 2}, {3, 3}, {17, 13},
-        {64, 64}, {100, 100}, {3, 700}, {900, 3}, {kPanelWidth, kPanelHeight},
+        {1, 1},
+        {1, 7},
+        {7, 1},
+        {2, 2},
+        {3, 3},
+        {17, 13},
+        {64, 64},
+        {100, 100},
+        {3, 700},
+        {900, 3},
+        {kPanelWidth, kPanelHeight},
     }};
     for (int d = 0; d < kDirectionCount; ++d) {
         for (const auto& [w, h] : kSizes) {
@@ -151,7 +160,11 @@ TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 TEST(Corner, TopLeftCoversEverythingAndEndsInColorFrom)
 {
     constexpr std::array<std::array<int, 2>, 5> kSizes = {{
-        {1, 1}, {2, 5}, {64, 48}, {kPanelWidth, kPanelHeight}, {3, 300},
+        {1, 1},
+        {2, 5},
+        {64, 48},
+        {kPanelWidth, kPanelHeight},
+        {3, 300},
     }};
     for (const auto& [w, h] : kSizes) {
         for (const int n : {1, 2, 3, 64, 255}) {

@@ -39,13 +39,11 @@ TEST_F(GradientStyle, ArrowsStepThroughTheShapesAndStopAtBothEnds)
     };
     const Step steps[] = {
         {false, 1, LeftToRight},  // at 1 the lower arrow does nothing
-        {true, 2, CenterToEdges},   {true, 3, EdgesToCenter}, {true, 4, EllipticIn},
-        {true, 5, EllipticOut},     {true, 6, BottomToTop},   {true, 7, TopToBottom},
-        {true, 8, VCenterToEdges},  {true, 9, EdgesToVCenter},
-        {true, 10, LeftToRight},    // 10 repeats the first shape
-        {true, 10, LeftToRight},    // and the upper arrow stops there
-        {false, 9, EdgesToVCenter}, {true, 10, LeftToRight},  {false, 9, EdgesToVCenter},
-        {false, 8, VCenterToEdges},
+        {true, 2, CenterToEdges},   {true, 3, EdgesToCenter}, {true, 4, EllipticIn},      {true, 5, EllipticOut},
+        {true, 6, BottomToTop},     {true, 7, TopToBottom},   {true, 8, VCenterToEdges},  {true, 9, EdgesToVCenter},
+        {true, 10, LeftToRight},  // 10 repeats the first shape
+        {true, 10, LeftToRight},  // and the upper arrow stops there
+        {false, 9, EdgesToVCenter}, {true, 10, LeftToRight},  {false, 9, EdgesToVCenter}, {false, 8, VCenterToEdges},
     };
     ASSERT_TRUE(PanelShows(LeftToRight));
     for (const Step& s : steps) {

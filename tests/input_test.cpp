@@ -94,14 +94,9 @@ TEST_F(Input, EditingKeysWithTheirX11TextsEditTheNumberFields)
     const X11Key three{"3", Qt::Key_3, u"3"};
     const X11Key one{"1", Qt::Key_1, u"1"};
     const EditingCase cases[] = {
-        {"149", 2, {del}, "14"},
-        {"149", 2, {del, three}, "143"},
-        {"149", 0, {del, del}, "9"},
-        {"143", 3, {backspace}, "14"},
-        {"14", 2, {left, three}, "134"},
-        {"43", 2, {home, one}, "143"},
-        {"14", 0, {end, three}, "143"},
-        {"149", -1, {cut}, ""},
+        {"149", 2, {del}, "14"},        {"149", 2, {del, three}, "143"}, {"149", 0, {del, del}, "9"},
+        {"143", 3, {backspace}, "14"},  {"14", 2, {left, three}, "134"}, {"43", 2, {home, one}, "143"},
+        {"14", 0, {end, three}, "143"}, {"149", -1, {cut}, ""},
     };
     for (TSide side : {TSide::Left, TSide::Right})
         for (const EditingCase& c : cases) {
@@ -148,7 +143,10 @@ TEST_P(EscWithListDown, ClosesTheWindowAtOnceAndEndsTheLoopWithCodeZero)
         QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
     });
     bool timedOut = false;
-    QTimer::singleShot(5000, [&] { timedOut = true; QApplication::exit(); });  // a missed Esc must not hang
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QApplication::exit();
+    });  // a missed Esc must not hang
     EXPECT_EQ(Application->Run(), 0);
     EXPECT_FALSE(timedOut);
     EXPECT_FALSE(form->isVisible());

@@ -67,9 +67,9 @@ struct Effect {
 
 std::ostream& operator<<(std::ostream& out, const Effect& e)
 {
-    return out << e.window << ", dark " << e.dark << ", shape " << e.shapePosition << ", direction "
-               << int(e.direction) << ", box '" << e.boxText.left(30).toStdString() << "', opened "
-               << e.opened.size() << ", focus " << e.focus.toStdString();
+    return out << e.window << ", dark " << e.dark << ", shape " << e.shapePosition << ", direction " << int(e.direction)
+               << ", box '" << e.boxText.left(30).toStdString() << "', opened " << e.opened.size() << ", focus "
+               << e.focus.toStdString();
 }
 
 class Keys : public WindowTest {
@@ -103,8 +103,13 @@ protected:
 
     Effect Read(const QString& boxText = {}, const QList<QUrl>& opened = {}) const
     {
-        return {ReadWindow(*form), form->DarkBackground, form->UpDown1->Position(), form->GradientPanel1->Direction(),
-                boxText, opened, form->focusWidget() ? form->focusWidget()->objectName() : QString()};
+        return {ReadWindow(*form),
+                form->DarkBackground,
+                form->UpDown1->Position(),
+                form->GradientPanel1->Direction(),
+                boxText,
+                opened,
+                form->focusWidget() ? form->focusWidget()->objectName() : QString()};
     }
 
     // A fresh window, as the fixture makes it: the same seed, so the same start.
@@ -170,8 +175,9 @@ std::vector<KeyAndFocus> KeysFromEachKindOfControl()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EveryKey, ::testing::ValuesIn(KeysFromEachKindOfControl()),
-                         [](const auto& info) { return std::string(info.param.key.name) + "_from_" + info.param.focus; });
+INSTANTIATE_TEST_SUITE_P(Keys, EveryKey, ::testing::ValuesIn(KeysFromEachKindOfControl()), [](const auto& info) {
+    return std::string(info.param.key.name) + "_from_" + info.param.focus;
+});
 
 // The tooltip says what the control does and names the key; a screen reader reads it as the
 // control's description.
@@ -268,8 +274,8 @@ const ControlKeyCase kControlKeys[] = {
      [](TMyForm& f) { return f.cbFaberL->ItemIndex() == 61 && f.LeftIndex == 61; }, "item 61 chosen"},
     {"UpPreviousPencil", "cbFaberL", Qt::Key_Up, Qt::NoModifier,
      [](TMyForm& f) { return f.cbFaberL->ItemIndex() == 59 && f.LeftIndex == 59; }, "item 59 chosen"},
-    {"F4DropsDown", "cbFaberL", Qt::Key_F4, Qt::NoModifier,
-     [](TMyForm& f) { return f.cbFaberL->view()->isVisible(); }, "list dropped down"},
+    {"F4DropsDown", "cbFaberL", Qt::Key_F4, Qt::NoModifier, [](TMyForm& f) { return f.cbFaberL->view()->isVisible(); },
+     "list dropped down"},
     {"AltDownDropsDown", "cbFaberL", Qt::Key_Down, Qt::AltModifier,
      [](TMyForm& f) { return f.cbFaberL->view()->isVisible(); }, "list dropped down"},
     {"EndInText", "cbFaberL", Qt::Key_End, Qt::NoModifier,
@@ -347,4 +353,3 @@ INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(kControlKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-

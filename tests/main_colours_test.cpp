@@ -20,20 +20,27 @@ struct ButtonCase {
 };
 
 const ButtonCase kButtons[] = {
-    {"btRo", TSide::Left, 16, "121 Pale geranium lake", "132 Light flesh", "217 Middle cadmium red", "3 Toonwaarden Rood"},
+    {"btRo", TSide::Left, 16, "121 Pale geranium lake", "132 Light flesh", "217 Middle cadmium red",
+     "3 Toonwaarden Rood"},
     {"btGe", TSide::Left, 6, "105 Light cadmium yellow", "102 Cream", "268 Green gold", "3 Toonwaarden Geel"},
-    {"btBl", TSide::Left, 49, "110 Phthalo blue", "146 Smalt blue / Hemels...", "144 Cobalt blue-greenish", "3 Toonwaarden Blauw"},
+    {"btBl", TSide::Left, 49, "110 Phthalo blue", "146 Smalt blue / Hemels...", "144 Cobalt blue-greenish",
+     "3 Toonwaarden Blauw"},
     {"btGr", TSide::Right, 67, "112 Leaf green", "171 Light green", "165 Juniper green", "3 Toonwaarden Groen"},
     {"btVi", TSide::Right, 39, "137 Blue violet", "138 Violet", "141 Delft blue", "3 Toonwaarden Violet"},
-    {"btOr", TSide::Right, 11, "111 Cadmium orange", "108 Dark cadmium yellow", "186 Terracotta", "3 Toonwaarden Oranje"},
-    {"btRoOr", TSide::Left, 13, "115 Dark cadmium orange", "109 Dark chrome yellow", "188 Sanguine", "3 Toonwaarden Rood-Oranje"},
-    {"btGeGr", TSide::Left, 73, "170 May green", "205 Cadmium yellow lemon", "174 Chrome green opaque", "3 Toonwaarden Geel-Groen"},
-    {"btBlVi", TSide::Left, 43, "151 Helioblue-reddish", "140 Light ultramarine", "247 Indianthrene blue", "3 Toonwaarden Blauw-Violet"},
-    {"btBlGr", TSide::Right, 57, "156 Cobalt green", "154 Light cobalt turquoise", "153 Cobalt turquoise", "3 Toonwaarden Blauw-Groen"},
+    {"btOr", TSide::Right, 11, "111 Cadmium orange", "108 Dark cadmium yellow", "186 Terracotta",
+     "3 Toonwaarden Oranje"},
+    {"btRoOr", TSide::Left, 13, "115 Dark cadmium orange", "109 Dark chrome yellow", "188 Sanguine",
+     "3 Toonwaarden Rood-Oranje"},
+    {"btGeGr", TSide::Left, 73, "170 May green", "205 Cadmium yellow lemon", "174 Chrome green opaque",
+     "3 Toonwaarden Geel-Groen"},
+    {"btBlVi", TSide::Left, 43, "151 Helioblue-reddish", "140 Light ultramarine", "247 Indianthrene blue",
+     "3 Toonwaarden Blauw-Violet"},
+    {"btBlGr", TSide::Right, 57, "156 Cobalt green", "154 Light cobalt turquoise", "153 Cobalt turquoise",
+     "3 Toonwaarden Blauw-Groen"},
     {"btRoVi", TSide::Right, 32, "134 Crimson", "119 Light magenta", "194 Red-violet", "3 Toonwaarden Rood-Violet"},
-    {"btGeOr", TSide::Right, 93, "185 Napels yellow", "103 Ivory", "183 Light yellow ochre", "3 Toonwaarden Geel-Oranje"},
+    {"btGeOr", TSide::Right, 93, "185 Napels yellow", "103 Ivory", "183 Light yellow ochre",
+     "3 Toonwaarden Geel-Oranje"},
 };
-
 
 class MainColours : public WindowTest, public ::testing::WithParamInterface<ButtonCase> {};
 

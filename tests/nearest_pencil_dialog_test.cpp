@@ -2,10 +2,10 @@
 // typed, pasted or picked colour, a choice that puts the pencil on the side exactly as that
 // side's list does, and a code that is no colour, which changes nothing.
 
-#include "main_window/ContextMenus.h"
 #include "colour/Lab.h"
-#include "main_window/NearestPencilDialog.h"
 #include "colour/PencilLab.h"
+#include "main_window/ContextMenus.h"
+#include "main_window/NearestPencilDialog.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -124,8 +124,8 @@ TEST_F(NearestPencilDialog, StartsFromTheSidesOwnColour)
         SCOPED_TRACE(entry);
         TNearestPencilDialog* dialog = Open(side);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowTitle(), side == TSide::Left ? "Dichtstbijzijnde potlood (links)"
-                                                             : "Dichtstbijzijnde potlood (rechts)");
+        EXPECT_EQ(dialog->windowTitle(),
+                  side == TSide::Left ? "Dichtstbijzijnde potlood (links)" : "Dichtstbijzijnde potlood (rechts)");
         const TColor colour = ColourOf(entry);
         EXPECT_EQ(dialog->Code()->text(),
                   QStringLiteral("#%1").arg(Pixel(colour) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper());

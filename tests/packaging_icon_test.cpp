@@ -20,10 +20,7 @@ namespace {
 const QString kSvg = QStringLiteral(PALVENDA_ICON_SVG);
 const QString kPngDir = QStringLiteral(PALVENDA_ICON_DIR);
 
-QString PngOf(int size)
-{
-    return QStringLiteral("%1/%2/nl.palvenda.Palvenda.png").arg(kPngDir).arg(size);
-}
+QString PngOf(int size) { return QStringLiteral("%1/%2/nl.palvenda.Palvenda.png").arg(kPngDir).arg(size); }
 
 QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 

@@ -23,13 +23,13 @@ constexpr std::array<const char*, 9> kShapes{
 constexpr int kScales[] = {1, 2};
 constexpr bool kDark[] = {true, false};
 
-constexpr QSize kWindow(414, 491);             // the client area, in logical pixels
-constexpr QRect kPanel(13, 160, 387, 94);      // the gradient panel
-constexpr QPoint kBackground(5, 200);          // the window left of the panel
-constexpr QPoint kLeftSwatch(33, 138);         // inside Shape1, below the name
-constexpr QPoint kRightSwatch(252, 138);       // the same place in Shape2
-constexpr QRgb kCobaltBlue = qRgb(63, 121, 217);        // "143 Cobalt blue", $00D9793F
-constexpr QRgb kPaleGeraniumLake = qRgb(240, 66, 79);   // "121 Pale geranium lake", $004F42F0
+constexpr QSize kWindow(414, 491);                     // the client area, in logical pixels
+constexpr QRect kPanel(13, 160, 387, 94);              // the gradient panel
+constexpr QPoint kBackground(5, 200);                  // the window left of the panel
+constexpr QPoint kLeftSwatch(33, 138);                 // inside Shape1, below the name
+constexpr QPoint kRightSwatch(252, 138);               // the same place in Shape2
+constexpr QRgb kCobaltBlue = qRgb(63, 121, 217);       // "143 Cobalt blue", $00D9793F
+constexpr QRgb kPaleGeraniumLake = qRgb(240, 66, 79);  // "121 Pale geranium lake", $004F42F0
 
 QString Name(bool dark, int position, int scale)
 {
@@ -77,7 +77,10 @@ protected:
         return image.convertToFormat(QImage::Format_RGB32);
     }
     // The pixel at a logical point: the top-left device pixel of that point.
-    static QRgb At(const QImage& image, QPoint logical, int scale) { return image.pixel(logical * scale) | 0xFF000000u; }
+    static QRgb At(const QImage& image, QPoint logical, int scale)
+    {
+        return image.pixel(logical * scale) | 0xFF000000u;
+    }
 
     static inline std::unique_ptr<QTemporaryDir> dir;
     static inline QString failures;
@@ -117,7 +120,8 @@ TEST_F(Pictures, EveryShapeShowsADifferentGradient)
         for (bool dark : kDark) {
             std::array<QImage, 9> panels;
             for (int position = 1; position <= 9; ++position)
-                panels[position - 1] = Load(dark, position, scale).copy(QRect(kPanel.topLeft() * scale, kPanel.size() * scale));
+                panels[position - 1] =
+                    Load(dark, position, scale).copy(QRect(kPanel.topLeft() * scale, kPanel.size() * scale));
             for (int a = 0; a < 9; ++a)
                 for (int b = a + 1; b < 9; ++b) {
                     SCOPED_TRACE(testing::Message() << (dark ? "dark" : "light") << " @" << scale << "x, shapes "

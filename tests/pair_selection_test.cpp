@@ -51,15 +51,15 @@ constexpr int kNothing = -2;
 TEST_F(PairSelection, ArrowsAndJumpStayWithinTheRangeOnBothSides)
 {
     const StepCase cases[] = {
-        {1, '<', kNothing}, {2, '<', 1},     {120, '<', 119}, {0, '<', kNothing}, {-1, '<', kNothing},
-        {119, '>', 120},    {120, '>', kNothing}, {0, '>', 1}, {-1, '>', kNothing}, {45, '>', 46},
-        {105, '+', 115},    {110, '+', 120}, {111, '+', 120}, {119, '+', 120},      {120, '+', 120},
+        {1, '<', kNothing}, {2, '<', 1},          {120, '<', 119}, {0, '<', kNothing},  {-1, '<', kNothing},
+        {119, '>', 120},    {120, '>', kNothing}, {0, '>', 1},     {-1, '>', kNothing}, {45, '>', 46},
+        {105, '+', 115},    {110, '+', 120},      {111, '+', 120}, {119, '+', 120},     {120, '+', 120},
         {0, '+', 10},       {-1, '+', kNothing},
     };
     for (TSide side : {TSide::Left, TSide::Right})
         for (const StepCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << (side == TSide::Left ? "left" : "right") << " from " << c.from
-                                            << " button " << c.button);
+            SCOPED_TRACE(testing::Message()
+                         << (side == TSide::Left ? "left" : "right") << " from " << c.from << " button " << c.button);
             PutSideAt(side, c.from);
             // A number missing from the range, typed on the other side, puts "FOUT!" up; a typed
             // digit shows that an acting button empties the number field.
@@ -209,7 +209,7 @@ TEST_F(PairSelection, NumberFieldsTakeOnlyDigitsFromTheKeyboard)
 TEST(FilterDigitKey, KeepsDigitsBackspaceAndLineFeedOnly)
 {
     const std::pair<char16_t, bool> cases[] = {
-        {u'0', true}, {u'9', true}, {8, true},     {10, true},     {13, false}, {27, false}, {0x1F, false},
+        {u'0', true},  {u'9', true},  {8, true},     {10, true},    {13, false},   {27, false},     {0x1F, false},
         {u' ', false}, {u'a', false}, {u'/', false}, {u':', false}, {0xE9, false}, {0xD83D, false}, {0xFF11, false},
     };
     for (auto [typed, kept] : cases) {

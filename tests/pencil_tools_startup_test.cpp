@@ -2,9 +2,9 @@
 // asks, and their keys are where the tooltips say. A program of its own, so that no earlier test
 // has worked out the pencils' Lab values.
 
+#include "colour/PencilLab.h"
 #include "main_window/ContextMenus.h"
 #include "main_window/NearestPencilDialog.h"
-#include "colour/PencilLab.h"
 #include "main_window/PencilsBetweenWindow.h"
 #include "tests/support/WindowFixture.h"
 

@@ -2,12 +2,12 @@
 // pair and the shape while open and doing nothing while closed, its key and Esc, the copied
 // list, and the gradient panel's tooltip.
 
-#include "main_window/ContextMenus.h"
-#include "tests/support/GradientOracle.h"
-#include "platform/MulDiv.h"
 #include "colour/NearestPencil.h"
 #include "colour/PencilRuns.h"
+#include "main_window/ContextMenus.h"
 #include "main_window/PencilsBetweenWindow.h"
+#include "platform/MulDiv.h"
+#include "tests/support/GradientOracle.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -30,7 +30,16 @@ namespace {
 bool StartsFromColorTo(TDirection d)
 {
     switch (int(d)) {
-    case 1: case 3: case 5: case 6: case 8: case 10: case 11: case 12: case 13: case 15: return true;
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 15: return true;
     default: return false;
     }
 }
@@ -83,7 +92,8 @@ struct Shape {
     int position;
     TDirection direction;
 };
-constexpr Shape kShapes[] = {{1, LeftToRight}, {2, CenterToEdges}, {3, EdgesToCenter}, {4, EllipticIn}, {5, EllipticOut}};
+constexpr Shape kShapes[] = {
+    {1, LeftToRight}, {2, CenterToEdges}, {3, EdgesToCenter}, {4, EllipticIn}, {5, EllipticOut}};
 
 class PencilsBetweenWindow : public WindowTest {
 protected:
@@ -156,8 +166,8 @@ TEST_F(PencilsBetweenWindow, ListsThePlainSearchsPencilsInBandOrder)
     // One pencil on both sides: one row over every band, at no difference at all.
     ChoosePair(30, 30);
     PressF2(form->cbFaberR);
-    EXPECT_EQ(ShownRows(),
-              (std::vector<Row>{{NameOf(30), QStringLiteral("banden 1–255"), QStringLiteral("ΔE 0,0"), Pixel(ColourOf(30))}}));
+    EXPECT_EQ(ShownRows(), (std::vector<Row>{{NameOf(30), QStringLiteral("banden 1–255"), QStringLiteral("ΔE 0,0"),
+                                              Pixel(ColourOf(30))}}));
 }
 
 TEST_F(PencilsBetweenWindow, FollowsListChoicesArrowsAndTheShapeWhileOpen)

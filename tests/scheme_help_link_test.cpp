@@ -44,8 +44,8 @@ protected:
 
 TEST_F(Scheme, ZwTogglesBetweenLightAndDarkTwiceRound)
 {
-    Click(form->btBl);   // a dark pencil on the left: white name
-    Click(form->btGeOr); // a light pencil on the right: black name
+    Click(form->btBl);    // a dark pencil on the left: white name
+    Click(form->btGeOr);  // a light pencil on the right: black name
     const WindowState pencils = ReadWindow(*form);
     const TColor tone3Outline = form->Shape3->PenColor();
     ExpectScheme(kDark);
@@ -194,10 +194,14 @@ struct ShellCase {
 TEST_F(WebLink, ShellOpensHttpsAddressesOnly)
 {
     const ShellCase cases[] = {
-        {"https://www.palvenda.nl/potloden", true}, {"http://www.palvenda.nl", false},
-        {"http://www.palvenda.nl/potloden", false}, {"ftp://palvenda.nl", false},
-        {"file:///etc/passwd", false},              {"mailto:info@palvenda.nl", false},
-        {"/usr/bin/xterm", false},                  {"https:///potloden", false},
+        {"https://www.palvenda.nl/potloden", true},
+        {"http://www.palvenda.nl", false},
+        {"http://www.palvenda.nl/potloden", false},
+        {"ftp://palvenda.nl", false},
+        {"file:///etc/passwd", false},
+        {"mailto:info@palvenda.nl", false},
+        {"/usr/bin/xterm", false},
+        {"https:///potloden", false},
     };
     UrlCatcher catcher;
     for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
@@ -205,8 +209,8 @@ TEST_F(WebLink, ShellOpensHttpsAddressesOnly)
     for (const ShellCase& c : cases) {
         SCOPED_TRACE(c.file);
         catcher.opened.clear();
-        const int result = ShellExecuteW(form, QStringLiteral("open"), QString::fromLatin1(c.file), QString(),
-                                         nullptr, SW_SHOWNORMAL);
+        const int result =
+            ShellExecuteW(form, QStringLiteral("open"), QString::fromLatin1(c.file), QString(), nullptr, SW_SHOWNORMAL);
         EXPECT_EQ(catcher.opened.size(), c.opened ? 1 : 0);
         EXPECT_EQ(result > SE_ERR_SUCCESS_ABOVE, c.opened) << result;
     }
@@ -215,4 +219,3 @@ TEST_F(WebLink, ShellOpensHttpsAddressesOnly)
 }
 
 }  // namespace
-

@@ -44,7 +44,10 @@ QString CaptionOf(QWidget* w)
 }
 
 // The family the control asks for, not the one the machine falls back to.
-QString FamilyAskedFor(const QFont& font) { return font.families().isEmpty() ? font.family() : font.families().front(); }
+QString FamilyAskedFor(const QFont& font)
+{
+    return font.families().isEmpty() ? font.family() : font.families().front();
+}
 
 class StartUp : public WindowTest {};
 
@@ -125,7 +128,8 @@ TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
     // The pair on the sides is the one the indices and the lists name.
     for (auto [index, list, swatch, caption, end] :
          {std::tuple{form->LeftIndex, form->cbFaberL, form->Shape1, form->lbKleur1, form->GradientPanel1->ColorFrom()},
-          std::tuple{form->RightIndex, form->cbFaberR, form->Shape2, form->lbKleur2, form->GradientPanel1->ColorTo()}}) {
+          std::tuple{form->RightIndex, form->cbFaberR, form->Shape2, form->lbKleur2,
+                     form->GradientPanel1->ColorTo()}}) {
         ASSERT_GE(index, 1);
         ASSERT_LE(index, PencilCount);
         EXPECT_EQ(list->ItemIndex(), index);
@@ -139,7 +143,7 @@ TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
 TEST_F(StartUp, WindowPixelsShowTheSchemeSwatchesAndGradient)
 {
     const QRgb black = Pixel(clBlack);
-    EXPECT_EQ(PixelAt(form, {5, 200}), black);            // window background left of the panel
+    EXPECT_EQ(PixelAt(form, {5, 200}), black);  // window background left of the panel
     EXPECT_EQ(PixelAt(form->Shape1, {20, 80}), Pixel(form->Shape1->BrushColor()));
     EXPECT_EQ(PixelAt(form->Shape2, {150, 20}), Pixel(form->Shape2->BrushColor()));
     EXPECT_EQ(PixelAt(form->Shape4, {65, 20}), Pixel(0xCA87E4));
@@ -208,13 +212,14 @@ TEST_F(StartUp, BothListsHoldTheHeaderAndTheHundredTwentyPencils)
 
 TEST_F(StartUp, TabVisitsTheStoredOrderAndSkipsTheUpDown)
 {
-    const std::vector<QWidget*> order = {form->btLMeer,   form->edLeft,    form->btLMinder, form->bt10PlusL, form->edRight,
-                                         form->btRMeer,   form->btRMinder, form->bt10PlusR, form->btZW,      form->cbFaberR,
-                                         form->cbFaberL,  form->btLot,     form->btLMeer};
+    const std::vector<QWidget*> order = {
+        form->btLMeer,   form->edLeft, form->btLMinder, form->bt10PlusL, form->edRight, form->btRMeer, form->btRMinder,
+        form->bt10PlusR, form->btZW,   form->cbFaberR,  form->cbFaberL,  form->btLot,   form->btLMeer};
     EXPECT_EQ(QApplication::focusWidget(), order.front());
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "step " << i << ": focus on "
+        EXPECT_EQ(QApplication::focusWidget(), order[i])
+            << "step " << i << ": focus on "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     }
 }
@@ -235,19 +240,20 @@ TEST_P(Escape, ClosesTheWindowAndEndsTheLoopWithCodeZero)
     QTest::keyClicks(target, GetParam().typed);
     QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, GetParam().modifiers); });
     bool timedOut = false;
-    QTimer::singleShot(5000, [&] { timedOut = true; QApplication::exit(); });  // a missed Esc must not hang
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QApplication::exit();
+    });  // a missed Esc must not hang
     EXPECT_EQ(Application->Run(), 0);
     EXPECT_FALSE(timedOut);
     EXPECT_FALSE(form->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyFocusAnyModifier, Escape,
-                         ::testing::Values(EscCase{"btLMeer", Qt::NoModifier, ""},
-                                           EscCase{"edLeft", Qt::NoModifier, "14"},
-                                           EscCase{"edRight", Qt::ShiftModifier, "1"},
-                                           EscCase{"cbFaberL", Qt::NoModifier, ""},
-                                           EscCase{"btZW", Qt::ControlModifier, ""},
-                                           EscCase{"btLot", Qt::AltModifier, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    AnyFocusAnyModifier, Escape,
+    ::testing::Values(EscCase{"btLMeer", Qt::NoModifier, ""}, EscCase{"edLeft", Qt::NoModifier, "14"},
+                      EscCase{"edRight", Qt::ShiftModifier, "1"}, EscCase{"cbFaberL", Qt::NoModifier, ""},
+                      EscCase{"btZW", Qt::ControlModifier, ""}, EscCase{"btLot", Qt::AltModifier, ""}));
 
 TEST_F(StartUp, OtherKeysReachTheFocusedControl)
 {

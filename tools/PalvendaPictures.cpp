@@ -5,9 +5,9 @@
 // usage: palvenda_pictures --out DIR --scale 1|2
 // writes DIR/palvenda-<dark|light>-<position>-<shape>@<scale>x.png, 18 files
 
-#include "platform/Application.h"
 #include "controls/GradientTypes.h"
 #include "main_window/ProgUnit.h"
+#include "platform/Application.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -29,10 +29,10 @@ constexpr int kPositions = 9;              // the up-down's tenth position repea
 
 // Words for the file names, in the order of TDirection.
 constexpr std::array<const char*, kDirectionCount> kShapeNames{
-    "top-to-bottom",    "bottom-to-top",    "left-to-right", "right-to-left", "edges-to-center",
-    "center-to-edges",  "hcenter-to-edges", "edges-to-hcenter", "vcenter-to-edges",
-    "edges-to-vcenter", "top-left",         "bottom-left",   "top-right",     "bottom-right",
-    "elliptic-in",      "elliptic-out",
+    "top-to-bottom",    "bottom-to-top",    "left-to-right",    "right-to-left",
+    "edges-to-center",  "center-to-edges",  "hcenter-to-edges", "edges-to-hcenter",
+    "vcenter-to-edges", "edges-to-vcenter", "top-left",         "bottom-left",
+    "top-right",        "bottom-right",     "elliptic-in",      "elliptic-out",
 };
 static_assert(kShapeNames.back() != nullptr, "one name per direction");
 
@@ -104,8 +104,8 @@ int Render(const QDir& out, int scale)
     form->activateWindow();
     QApplication::processEvents();
     if (form->devicePixelRatioF() != scale) {
-        std::fprintf(stderr, "palvenda_pictures: the window came up at %g x, not %d x\n",
-                     form->devicePixelRatioF(), scale);
+        std::fprintf(stderr, "palvenda_pictures: the window came up at %g x, not %d x\n", form->devicePixelRatioF(),
+                     scale);
         return 1;
     }
 

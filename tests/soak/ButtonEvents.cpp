@@ -3,9 +3,9 @@
 #include "tests/soak/ButtonTable.h"
 #include "tests/soak/Checks.h"
 #include "tests/soak/SoakEvents.h"
-#include "tests/support/TablePencils.h"
 #include "tests/soak/Tally.h"
 #include "tests/soak/Watchers.h"
+#include "tests/support/TablePencils.h"
 
 #include <QToolButton>
 #include <algorithm>

@@ -69,8 +69,7 @@ bool ShowsTone(const TShape* swatch, const TLabel* caption, int pencilNumber)
 bool ShowsToneRow(const TMyForm& form, const MainColourRow& row)
 {
     return ShowsTone(form.Shape3, form.lbLicht, row.lighter) && ShowsTone(form.Shape4, form.lbMiddel, row.main) &&
-           ShowsTone(form.Shape5, form.lbDonker, row.darker) &&
-           form.lbLMD->Caption() == QString::fromUtf8(row.caption);
+           ShowsTone(form.Shape5, form.lbDonker, row.darker) && form.lbLMD->Caption() == QString::fromUtf8(row.caption);
 }
 
 std::string Quoted(const QString& text)

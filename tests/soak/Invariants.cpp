@@ -2,8 +2,8 @@
 
 #include "tests/soak/ButtonTable.h"
 #include "tests/soak/Checks.h"
-#include "tests/support/TablePencils.h"
 #include "tests/soak/UrlLog.h"
+#include "tests/support/TablePencils.h"
 
 #include <array>
 
@@ -53,8 +53,8 @@ void ListsShowTheirItem(const TMyForm& form, Findings& findings)
             continue;
         }
         const int named = list->findText(shown, Qt::MatchFixedString);
-        Expect(named < 0, findings, which + " reports no item but shows item " + std::to_string(named) + ", " +
-                                        Quoted(shown));
+        Expect(named < 0, findings,
+               which + " reports no item but shows item " + std::to_string(named) + ", " + Quoted(shown));
     }
 }
 
@@ -65,8 +65,8 @@ void ListsFollowTheirSide(const TMyForm& form, Findings& findings)
         const int item = ListOf(form, side)->ItemIndex();
         const int index = IndexOf(form, side);
         Expect(item == index, findings,
-               std::string(SideName(side)) + " list reports item " + std::to_string(item) + " but the side's index is " +
-                   std::to_string(index));
+               std::string(SideName(side)) + " list reports item " + std::to_string(item) +
+                   " but the side's index is " + std::to_string(index));
     }
 }
 
@@ -146,8 +146,9 @@ void WindowOpen(const TMyForm& form, Findings& findings)
 }
 
 constexpr Invariant kInvariants[] = {
-    IndicesInRange,        Label1Caption,  SidesShowOneEntry, ListsShowTheirItem, ListsFollowTheirSide,    NumberFieldsShort,
-    GradientFollowsUpDown, ToneRowIsARow,  SchemeFollowsFlag, SizeWithinConstraints, WindowOpen,
+    IndicesInRange,    Label1Caption,         SidesShowOneEntry, ListsShowTheirItem, ListsFollowTheirSide,
+    NumberFieldsShort, GradientFollowsUpDown, ToneRowIsARow,     SchemeFollowsFlag,  SizeWithinConstraints,
+    WindowOpen,
 };
 
 }  // namespace

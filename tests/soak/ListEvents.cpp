@@ -62,8 +62,8 @@ Event ChooseByMouse(SoakContext& soak)
     ChooseWithMouse(ListOf(form, side), item);
     return {std::string("choose item ") + std::to_string(item) + " in the " + SideName(side) + " list by mouse",
             [&form, &watchers = soak.watchers, side, item, before](Findings& findings) {
-                const std::string after = std::string("after clicking item ") + std::to_string(item) + " in the " +
-                                          SideName(side) + " list";
+                const std::string after =
+                    std::string("after clicking item ") + std::to_string(item) + " in the " + SideName(side) + " list";
                 const int selected = ListOf(form, side)->ItemIndex();
                 Expect(selected == item, findings, after + ": the list selects " + std::to_string(selected));
                 Expect(IndexOf(form, side) == item, findings,
@@ -98,8 +98,8 @@ Event WheelOverList(SoakContext& soak)
     const int before = list->ItemIndex();
     // One notch of the wheel over the list's middle, as the mouse sends it.
     const QPointF at = QRectF(list->rect()).center();
-    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(list, &wheel);
     return {std::string("wheel ") + (down ? "down" : "up") + " over the " + SideName(side) + " list",
             [&form, side, down, before](Findings& findings) {

@@ -2,13 +2,13 @@
 // random stream of real input through the toolkit, and checks after every event that the window
 // still shows one consistent state. Exit code 0 only when nothing was violated.
 
-#include "tests/soak/SoakEvents.h"
+#include "main_window/ProgUnit.h"
+#include "platform/Random.h"
 #include "tests/soak/History.h"
 #include "tests/soak/Invariants.h"
 #include "tests/soak/Memory.h"
 #include "tests/soak/Options.h"
-#include "main_window/ProgUnit.h"
-#include "platform/Random.h"
+#include "tests/soak/SoakEvents.h"
 #include "tests/soak/Tally.h"
 #include "tests/soak/UrlLog.h"
 #include "tests/soak/Watchers.h"

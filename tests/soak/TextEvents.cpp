@@ -3,8 +3,8 @@
 // Esc is never sent: the window closes on it by design, and the run would end there.
 
 #include "tests/soak/Checks.h"
-#include "tests/soak/SoakEvents.h"
 #include "tests/soak/RandomText.h"
+#include "tests/soak/SoakEvents.h"
 
 #include <QApplication>
 #include <QTest>

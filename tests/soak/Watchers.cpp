@@ -1,8 +1,8 @@
 #include "tests/soak/Watchers.h"
 
 #include "tests/soak/Checks.h"
-#include "tests/support/TablePencils.h"
 #include "tests/soak/Tally.h"
+#include "tests/support/TablePencils.h"
 
 #include <QLineEdit>
 

@@ -32,8 +32,7 @@ Event ResizeWindow(SoakContext& soak)
                 const QSize size = form.size();
                 Expect(size == expected, findings,
                        "after a resize: size " + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                           ", expected " + std::to_string(expected.width()) + "x" +
-                           std::to_string(expected.height()));
+                           ", expected " + std::to_string(expected.width()) + "x" + std::to_string(expected.height()));
                 ExpectUnchanged(before, form, findings, "after a resize");
             }};
 }

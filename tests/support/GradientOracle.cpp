@@ -159,8 +159,7 @@ QImage GradientByPainter(int width, int height, const TGradient& gradient, std::
     return PaintedBy(painter, width, height, gradient, background);
 }
 
-QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient,
-                 std::uint32_t background)
+QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient, std::uint32_t background)
 {
     QImage image = BlankImage(width, height, background);
     painter.Paint(image, gradient);

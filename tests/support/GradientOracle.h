@@ -3,9 +3,9 @@
 // control of the given size. The fast painter must leave exactly the same pixels.
 
 #include "controls/BandLookup.h"
-#include "platform/Canvas.h"
 #include "controls/GradientPainter.h"
 #include "controls/GradientTypes.h"
+#include "platform/Canvas.h"
 
 #include <vector>
 
@@ -15,11 +15,10 @@ void PaintGradientByCanvas(TCanvas& canvas, int width, int height, const TGradie
 inline constexpr std::uint32_t kUntouched = 0x5A3C7E11;
 
 // A fresh image of that size, every pixel `background`, painted by the canvas calls ...
-QImage GradientByCanvas(int width, int height, const TGradient& gradient,
-                        std::uint32_t background = kUntouched);
+QImage GradientByCanvas(int width, int height, const TGradient& gradient, std::uint32_t background = kUntouched);
 // ... or by the panel's painter, by default with the fastest lookup kernel here.
-QImage GradientByPainter(int width, int height, const TGradient& gradient,
-                         std::uint32_t background = kUntouched, TLookupKernel kernel = FastestKernel());
+QImage GradientByPainter(int width, int height, const TGradient& gradient, std::uint32_t background = kUntouched,
+                         TLookupKernel kernel = FastestKernel());
 // ... or by a painter that may hold the shape of an earlier paint.
 QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient,
                  std::uint32_t background = kUntouched);

@@ -30,8 +30,8 @@ constexpr ControlSpec ShapeOf(const char* name, QRect bounds, TShapeType shape)
 {
     return {name, Shape, bounds, nullptr, kRegular, kArrow, false, taLeftJustify, shape};
 }
-constexpr ControlSpec Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption,
-                              FontSpec font, Qt::CursorShape cursor)
+constexpr ControlSpec Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption, FontSpec font,
+                              Qt::CursorShape cursor)
 {
     return {name, kind, bounds, caption, font, cursor};
 }

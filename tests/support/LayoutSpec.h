@@ -20,13 +20,13 @@ struct FontSpec {
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    QRect bounds;                        // a label that sizes itself keeps only its position
-    const char16_t* caption = nullptr;   // caption or text; null: none, or set at start-up
+    QRect bounds;                       // a label that sizes itself keeps only its position
+    const char16_t* caption = nullptr;  // caption or text; null: none, or set at start-up
     FontSpec font = {};
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    bool autoSize = false;               // labels only
+    bool autoSize = false;                 // labels only
     TAlignment alignment = taLeftJustify;  // labels only
-    TShapeType shape = stRectangle;      // shapes only
+    TShapeType shape = stRectangle;        // shapes only
 };
 
 inline constexpr int kControlCount = 49;

@@ -1,8 +1,8 @@
 #pragma once
 // The real window, created the way the program creates it, shown on the offscreen platform.
 
-#include "platform/Application.h"
 #include "main_window/ProgUnit.h"
+#include "platform/Application.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

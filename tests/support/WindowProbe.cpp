@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QTest>
 
-
 SideState ReadSide(const TMyForm& f, TSide side)
 {
     const bool left = side == TSide::Left;
