@@ -53,7 +53,7 @@ struct TMeasured {
     double Ratio = 0;
 };
 
-TLookupKernel kernel = FastestKernel();
+gradient::TLookupKernel kernel = gradient::FastestKernel();
 
 // Per kind of paint, direction and width. The library runs each case a few times while it
 // settles the iteration count; the last run overwrites the earlier ones.
@@ -85,7 +85,7 @@ double Median(std::vector<double>& samples)
 void PaintVersusFill(benchmark::State& state, TCase c, TPaintKind kind)
 {
     QImage image = BlankImage(c.Size);
-    TGradientPainter painter(kernel);
+    gradient::TGradientPainter painter(kernel);
     painter.Paint(image, GradientFor(c, 1));  // the shape, for the repaints
     std::vector<double> paints;
     std::vector<double> fills;
@@ -93,7 +93,7 @@ void PaintVersusFill(benchmark::State& state, TCase c, TPaintKind kind)
         const TGradient gradient = GradientFor(c, paints.size());
         const auto start = Clock::now();
         if (kind == TPaintKind::First)
-            TGradientPainter(kernel).Paint(image, gradient);
+            gradient::TGradientPainter(kernel).Paint(image, gradient);
         else
             painter.Paint(image, gradient);
         benchmark::ClobberMemory();
@@ -185,11 +185,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--portable")
-            kernel = TLookupKernel::Portable;
+            kernel = gradient::TLookupKernel::Portable;
         else
             return benchmark::ReportUnrecognizedArguments(argc, argv) ? 1 : 0;
     }
-    std::printf("lookup kernel: %s\n", kernel == TLookupKernel::Portable ? "portable" : "AVX-512 VBMI");
+    std::printf("lookup kernel: %s\n", kernel == gradient::TLookupKernel::Portable ? "portable" : "AVX-512 VBMI");
     RegisterAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -56,7 +56,7 @@ void GradientAsShapes(QPainter& p, const QRectF& box, const TCardContent& c)
     p.translate(box.topLeft());
     p.scale(box.width() / width, box.height() / height);
     p.setPen(Qt::NoPen);
-    for (const TBandArea& area : BandAreas(width, height, c.Gradient))
+    for (const gradient::TBandArea& area : gradient::BandAreas(width, height, c.Gradient))
         for (const QRect& r : area.Rects)
             p.fillRect(r, Colour(area.Color));
     p.restore();

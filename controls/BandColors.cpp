@@ -6,6 +6,8 @@
 #include <array>
 #include <cassert>
 
+namespace gradient {
+
 namespace {
 
 // One channel of the band colours: start + MulDiv(i, end - start, count - 1). MulDiv rounds the
@@ -62,3 +64,5 @@ void BandColors(TGradientEnds ends, int count, std::span<TColor> colors)
         all[std::size_t(i)] = RGB(red.At(i), green.At(i), blue.At(i));
     std::copy_n(all.begin(), std::min(colors.size(), all.size()), colors.begin());
 }
+
+}  // namespace gradient

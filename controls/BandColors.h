@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace gradient {
+
 struct TGradientEnds {
     TColor Start;
     TColor End;
@@ -16,3 +18,5 @@ struct TGradientEnds {
 TColor BandColor(TGradientEnds ends, int band, int count);
 // BandColor of bands 0 .. colors.size() - 1 (count <= 255), without a division per band.
 void BandColors(TGradientEnds ends, int count, std::span<TColor> colors);
+
+}  // namespace gradient

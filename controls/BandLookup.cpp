@@ -8,6 +8,8 @@
 #include <immintrin.h>
 #endif
 
+namespace gradient {
+
 namespace {
 
 void LookupPortable(std::span<const std::uint8_t> indices, const TColourTable& table, std::uint32_t* pixels)
@@ -158,3 +160,5 @@ void LookupPixels(TLookupKernel kernel, std::span<const std::uint8_t> indices, c
 #endif
     LookupPortable(indices, table, pixels);
 }
+
+}  // namespace gradient

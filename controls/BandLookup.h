@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace gradient {
+
 using TColourTable = std::array<std::uint32_t, 256>;
 
 // The index of a pixel that no fill covers: lookups leave it as it was.
@@ -29,3 +31,5 @@ void LookupPixels(TLookupKernel kernel, std::span<const std::uint8_t> indices, c
 // are cleared, our code (built for the x86-64 baseline, so legacy SSE) ran about three times
 // slower right after a fill. Clears them where the processor has AVX; elsewhere does nothing.
 void ClearUpperVectorHalves();
+
+}  // namespace gradient

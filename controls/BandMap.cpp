@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace gradient {
+
 namespace {
 
 TPalette<std::uint8_t> IndexPalette()
@@ -47,3 +49,5 @@ TColourTable ColourTable(const TGradient& gradient)
     table[0] = ToPixel(ends.Start);  // band 0's colour, or the background's when there are no bands
     return table;
 }
+
+}  // namespace gradient

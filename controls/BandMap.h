@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+namespace gradient {
+
 // Index i < count is band i, whose first is also the start colour; kClosingIndex is the closing
 // colour, which is also band 254 of 255; kUnpaintedIndex a pixel no fill covers.
 inline constexpr std::uint8_t kClosingIndex = 254;
@@ -36,3 +38,5 @@ private:
 
 // The colours of one paint, by index.
 TColourTable ColourTable(const TGradient& gradient);
+
+}  // namespace gradient

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace gradient {
+
 namespace {
 
 // Band i's ellipse as the canvas call receives it.
@@ -46,7 +48,7 @@ public:
             if (i == 0 || !SameBox(boxes_[i], boxes_[i - 1])) {
                 const TEllipseBox& b = boxes_[i];
                 const TSpan row = EllipseRowSpan(b.X1, b.Y1, b.X2, b.Y2, y);
-                span = Clip({row.Left, row.Right}, width);
+                span = Clip(TRange{row.Left, row.Right}, width);
             }
             if (span.Empty())
                 break;
@@ -110,3 +112,5 @@ void PaintEllipses(const TRasterJob<Pixel>& job)
 
 template void PaintEllipses(const TRasterJob<std::uint8_t>&);
 template void PaintEllipses(const TRasterJob<std::uint32_t>&);
+
+}  // namespace gradient

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+namespace gradient {
+
 namespace {
 
 // One end of a band's rectangle along an axis, as the canvas call receives it: the size or 0,
@@ -110,3 +112,5 @@ void PaintFrames(const TRasterJob<Pixel>& job)
 
 template void PaintFrames(const TRasterJob<std::uint8_t>&);
 template void PaintFrames(const TRasterJob<std::uint32_t>&);
+
+}  // namespace gradient

@@ -9,7 +9,8 @@ constexpr TCountOfColor kDefaultCount = 64;
 constexpr int kDefaultSize = 100;  // layout pixels
 }  // namespace
 
-TGradientPanel::TGradientPanel(QWidget* owner) : TGraphicControl(owner)
+TGradientPanel::TGradientPanel(QWidget* owner)
+    : TGraphicControl(owner), painter_(std::make_unique<gradient::TGradientPainter>())
 {
     FColorFrom = kDefaultColorFrom;
     FColorTo = kDefaultColorTo;
@@ -19,6 +20,8 @@ TGradientPanel::TGradientPanel(QWidget* owner) : TGraphicControl(owner)
     resize(kDefaultSize, height());  // then Width
     Invalidate();
 }
+
+TGradientPanel::~TGradientPanel() = default;
 
 template <typename T>
 void TGradientPanel::Write(T& field, T value)
@@ -35,4 +38,4 @@ void TGradientPanel::SetColorCount(TCountOfColor value) { Write(FCount, value); 
 void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); }
 
 // The base class hands a clear surface of Width() x Height() device pixels.
-void TGradientPanel::Paint() { painter_.Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection}); }
+void TGradientPanel::Paint() { painter_->Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection}); }

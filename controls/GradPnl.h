@@ -2,13 +2,19 @@
 // The gradient panel: a windowless control painting ColorCount solid bands from ColorFrom to
 // ColorTo in one of sixteen shapes. A property write that changes a value repaints at once.
 
-#include "controls/GradientPainter.h"
 #include "controls/GradientTypes.h"
 #include "platform/GraphicControl.h"
+
+#include <memory>
+
+namespace gradient {
+class TGradientPainter;
+}  // namespace gradient
 
 class TGradientPanel : public TGraphicControl {
 public:
     explicit TGradientPanel(QWidget* owner);
+    ~TGradientPanel() override;  // where the painter is a complete type
 
     TColor ColorFrom() const { return FColorFrom; }
     void SetColorFrom(TColor value);
@@ -33,5 +39,7 @@ private:
     TCountOfColor FCount;
     TDirection FDirection;
 
-    TGradientPainter painter_;  // keeps the shape between colour changes
+    // Keeps the shape between colour changes. Held by pointer so that the painter's internals
+    // stay private to the controls.
+    std::unique_ptr<gradient::TGradientPainter> painter_;
 };

@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+namespace gradient {
+
 namespace {
 
 struct TRun {
@@ -68,3 +70,5 @@ std::vector<TBandArea> BandAreas(int width, int height, const TGradient& gradien
             areas.push_back({ColorOfPixel(table[index]), std::move(rects[index])});
     return areas;
 }
+
+}  // namespace gradient

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <vector>
 
+namespace gradient {
+
 struct TBandArea {
     TColor Color;
     std::vector<QRect> Rects;  // device pixels of a control of the given size; no two overlap
@@ -15,3 +17,5 @@ struct TBandArea {
 // One area per colour index the paint uses, in index order; pixels that no fill covers belong
 // to none.
 std::vector<TBandArea> BandAreas(int width, int height, const TGradient& gradient);
+
+}  // namespace gradient

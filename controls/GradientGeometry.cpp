@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace gradient {
+
 namespace {
 
 // Which divisor a direction uses on an axis: none, n + 1 or 2n + 2.
@@ -52,6 +54,12 @@ TStepAxis MakeAxis(TDivisor divisor, int size, int count)
     return {};
 }
 
+bool StartsWithColorTo(TDirection direction)
+{
+    const auto index = std::size_t(direction);
+    return index < kStartsWithColorTo.size() && kStartsWithColorTo[index];
+}
+
 }  // namespace
 
 TGradientSteps StepsFor(TDirection direction, int width, int height, int count)
@@ -78,15 +86,11 @@ TShapeFamily FamilyOf(TDirection direction)
     }
 }
 
-bool StartsWithColorTo(TDirection direction)
-{
-    const auto index = std::size_t(direction);
-    return index < kStartsWithColorTo.size() && kStartsWithColorTo[index];
-}
-
 TGradientEnds EndsFor(TDirection direction, TColor colorFrom, TColor colorTo)
 {
     if (StartsWithColorTo(direction))
         return {colorTo, colorFrom};
     return {colorFrom, colorTo};
 }
+
+}  // namespace gradient

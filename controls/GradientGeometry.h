@@ -7,6 +7,8 @@
 #include "controls/GradientTypes.h"
 #include "controls/StepAxis.h"
 
+namespace gradient {
+
 struct TGradientSteps {
     TStepAxis X;
     TStepAxis Y;
@@ -23,5 +25,6 @@ TGradientSteps StepsFor(TDirection direction, int width, int height, int count);
 constexpr int MiddleLine(int size) { return size / 2; }
 
 // Which of the two colours the first band takes: ColorTo for 1, 3, 5, 6, 8 and 10-13, 15.
-bool StartsWithColorTo(TDirection direction);
 TGradientEnds EndsFor(TDirection direction, TColor colorFrom, TColor colorTo);
+
+}  // namespace gradient

@@ -3,6 +3,8 @@
 #include "controls/GradientGeometry.h"
 #include "controls/GradientRaster.h"
 
+namespace gradient {
+
 TGradientPainter::TGradientPainter(TLookupKernel kernel) : kernel_(kernel) {}
 
 bool TGradientPainter::UsesBandMap(TDirection direction) const
@@ -32,3 +34,5 @@ void TGradientPainter::Paint(QImage& image, const TGradient& gradient)
                      reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     }
 }
+
+}  // namespace gradient

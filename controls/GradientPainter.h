@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+namespace gradient {
+
 class TGradientPainter {
 public:
     explicit TGradientPainter(TLookupKernel kernel = FastestKernel());
@@ -22,3 +24,5 @@ private:
     TLookupKernel kernel_;
     TBandMap map_;
 };
+
+}  // namespace gradient

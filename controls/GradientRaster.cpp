@@ -2,6 +2,38 @@
 
 #include "controls/GradientShapes.h"
 
+#include <cassert>
+
+namespace gradient {
+
+namespace {
+
+// The rows of a 32-bit image.
+TPixelRows<std::uint32_t> ImageRows(QImage& image)
+{
+    assert(image.isNull() || image.depth() == 32);
+    if (image.isNull())
+        return {nullptr, 0, 0, 0};
+    return {reinterpret_cast<std::uint32_t*>(image.bits()),
+            image.bytesPerLine() / std::ptrdiff_t(sizeof(std::uint32_t)), image.width(), image.height()};
+}
+
+// The colours as opaque pixels, so that 0 marks "not painted".
+TPalette<std::uint32_t> MakePalette(const TGradient& gradient)
+{
+    const TGradientEnds ends = EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo);
+    TPalette<std::uint32_t> palette;
+    palette.Start = ToPixel(ends.Start);
+    palette.End = ToPixel(ends.End);
+    std::array<TColor, kMaxBands> colors;
+    const std::span<TColor> bands(colors.data(), gradient.Count);
+    BandColors(ends, gradient.Count, bands);
+    std::transform(bands.begin(), bands.end(), palette.Bands.begin(), ToPixel);
+    return palette;
+}
+
+}  // namespace
+
 void PaintGradient(QImage& image, const TGradient& gradient)
 {
     if (std::size_t(gradient.Direction) < kDirectionCount && !image.isNull())
@@ -32,3 +64,5 @@ void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirectio
 
 template void PaintShapes(const TPixelRows<std::uint8_t>&, TCountOfColor, TDirection, const TPalette<std::uint8_t>&);
 template void PaintShapes(const TPixelRows<std::uint32_t>&, TCountOfColor, TDirection, const TPalette<std::uint32_t>&);
+
+}  // namespace gradient

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+namespace gradient {
+
 // Paints the gradient of a control the image's size (a 32-bit image). Pixels no fill covers
 // keep what the image held. Count and direction are taken as raw bytes: a count of 0 paints
 // only the background and closing shapes, a direction above 15 paints nothing.
@@ -16,3 +18,5 @@ void PaintGradient(QImage& image, const TGradient& gradient);
 template <typename Pixel>
 void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirection direction,
                  const TPalette<Pixel>& palette);
+
+}  // namespace gradient

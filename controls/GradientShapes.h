@@ -5,6 +5,8 @@
 
 #include "controls/RasterSupport.h"
 
+namespace gradient {
+
 // TopToBottom .. RightToLeft and HCenterToEdges .. EdgesToVCenter: bands across one axis.
 template <typename Pixel>
 void PaintStripes(const TRasterJob<Pixel>& job);
@@ -14,3 +16,5 @@ void PaintFrames(const TRasterJob<Pixel>& job);
 // EllipticIn, EllipticOut: nested ellipses on a background rectangle.
 template <typename Pixel>
 void PaintEllipses(const TRasterJob<Pixel>& job);
+
+}  // namespace gradient

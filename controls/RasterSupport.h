@@ -4,14 +4,16 @@
 // the band map, a one-byte colour index.
 
 #include "controls/GradientGeometry.h"
+#include "platform/PixelRange.h"
 
-#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <span>
+
+namespace gradient {
 
 inline constexpr int kMaxBands = 255;  // the count is one byte
 inline constexpr int kShortRun = 16;   // pixels; a plain loop beats a library call below this
@@ -41,24 +43,10 @@ inline void FillPixels(std::uint8_t* first, int count, std::uint8_t index)
         first[i] = index;
 }
 
-// Pixels Low <= c < High along one axis. No member initialisers: the painters keep arrays of
-// 255 of them and fill only what they use.
-struct TRange {
-    int Low;
-    int High;
-
-    bool Empty() const { return Low >= High; }
-};
-
-// The rectangle rule of the canvas: from the smaller coordinate to one short of the larger.
-inline TRange FillRange(int a, int b) { return {std::min(a, b), std::max(a, b) - 1}; }
-
-// The part of a range inside 0..size-1; an empty range comes back as {0, 0}.
-inline TRange Clip(TRange r, int size)
-{
-    const TRange clipped{std::max(r.Low, 0), std::min(r.High, size)};
-    return clipped.Empty() ? TRange{} : clipped;
-}
+// The canvas's range in int, enough for the painters, whose coordinates lie close to the control.
+using TRange = platform::TRange<int>;
+using platform::Clip;
+using platform::FillRange;
 
 // Rows of pixels, written in place.
 template <typename Pixel>
@@ -91,9 +79,6 @@ private:
     int height_;
 };
 
-// The rows of a 32-bit image.
-TPixelRows<std::uint32_t> ImageRows(QImage& image);
-
 // Every value one paint writes, and one it never writes, which marks "not painted".
 template <typename Pixel>
 struct TPalette {
@@ -102,9 +87,6 @@ struct TPalette {
     Pixel End = 0;
     Pixel Unpainted = 0;
 };
-
-// The colours as opaque pixels, so that 0 marks "not painted".
-TPalette<std::uint32_t> MakePalette(const TGradient& gradient);
 
 // x(k) of one axis for k = -1 .. count + 1, from one incremental pass.
 class TAxisPositions {
@@ -130,3 +112,5 @@ struct TRasterJob {
     TAxisPositions Y;
     TPalette<Pixel> Colors;
 };
+
+}  // namespace gradient

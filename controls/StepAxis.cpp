@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace gradient {
+
 namespace {
 
 constexpr int kMantissaBits = 53;
@@ -97,3 +99,5 @@ void TStepAxis::Positions(std::span<int> positions) const
         whole += carry ? quotient + 1 : quotient;
     }
 }
+
+}  // namespace gradient

@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace gradient {
+
 class TStepAxis {
 public:
     TStepAxis() = default;             // an axis the direction does not step along: every position is 0
@@ -26,3 +28,5 @@ private:
 // Whether size / divisor, rounded first to a 64-bit and then to a 53-bit mantissa (nearest,
 // ties to even, both times), ends up below the exact quotient.
 bool ExtendedQuotientRoundsDown(int size, int divisor);
+
+}  // namespace gradient

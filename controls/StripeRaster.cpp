@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace gradient {
+
 namespace {
 
 bool StripesAreRows(TDirection direction)
@@ -104,3 +106,5 @@ void PaintStripes(const TRasterJob<Pixel>& job)
 
 template void PaintStripes(const TRasterJob<std::uint8_t>&);
 template void PaintStripes(const TRasterJob<std::uint32_t>&);
+
+}  // namespace gradient

@@ -51,7 +51,7 @@ std::optional<TBandSpot> TGradientTip::BandAt(const TGradientPanel& panel, QPoin
     const std::span<const std::uint8_t> indices = map_.For({width, height, TCountOfColor(count), panel.Direction()});
     const std::uint8_t index = indices[std::size_t(y) * std::size_t(width) + std::size_t(x)];
     // The closing shape takes the end colour, which is the last band's.
-    const int band = index < count ? index : index == kClosingIndex && count > 0 ? count - 1 : -1;
+    const int band = index < count ? index : index == gradient::kClosingIndex && count > 0 ? count - 1 : -1;
     if (band < 0)
         return std::nullopt;
     const QRect device = SameIndexArea(indices, width, height, x, y);
@@ -67,7 +67,8 @@ TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point)
     if (!spot)
         return {};
     const int count = panel.ColorCount();
-    const TColor colour = BandColor(EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()), spot->band, count);
+    const TColor colour = gradient::BandColor(gradient::EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()),
+                                              spot->band, count);
     const TPencilMatch nearest = NearestPencil(LabOf(colour));
     const QString text = QStringLiteral("Band %1 van %2: %3\nDichtstbij: %4, %5")
                              .arg(spot->band + 1)

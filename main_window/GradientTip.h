@@ -31,5 +31,5 @@ public:
     TGradientTipText At(const TGradientPanel& panel, QPoint point);
 
 private:
-    TBandMap map_;  // the panel's shape, worked out again only when it changes
+    gradient::TBandMap map_;  // the panel's shape, worked out again only when it changes
 };

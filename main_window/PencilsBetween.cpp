@@ -5,7 +5,8 @@
 std::vector<TColor> PanelBandColours(const TGradient& gradient)
 {
     std::vector<TColor> bands(gradient.Count);
-    BandColors(EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo), gradient.Count, bands);
+    gradient::BandColors(gradient::EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo), gradient.Count,
+                         bands);
     return bands;
 }
 

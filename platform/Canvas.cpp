@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/PixelRange.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -28,15 +30,9 @@ TWide MulWide(std::uint64_t a, std::uint64_t b)
     return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & kLow32)};
 }
 
-// Both canvas shapes fill from the smaller corner up to one short of the larger one.
-struct TRange {
-    std::int64_t Low = 0;
-    std::int64_t High = 0;  // exclusive
-};
-
-TRange FillRange(int a, int b) { return {std::min<std::int64_t>(a, b), std::max<std::int64_t>(a, b) - 1}; }
-
-TRange Clip(TRange r, int size) { return {std::max<std::int64_t>(r.Low, 0), std::min<std::int64_t>(r.High, size)}; }
+// Both canvas shapes fill from the smaller corner up to one short of the larger one, in 64 bits:
+// one short of the smallest int, or the sum of two extreme corners, does not fit an int.
+using TRange = platform::TRange<std::int64_t>;
 
 // Pixel centres are at odd half-units, so everything below is in half-pixel units: a pixel's
 // centre offset from the ellipse's centre is 2x + 1 - (low + high), the box side is high - low.
@@ -80,8 +76,8 @@ void FillRow(QImage& image, int y, TRange columns, std::uint32_t pixel)
 
 TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y)
 {
-    const TRange xs = FillRange(x1, x2);
-    const TRange ys = FillRange(y1, y2);
+    const TRange xs = platform::FillRange<std::int64_t>(x1, x2);
+    const TRange ys = platform::FillRange<std::int64_t>(y1, y2);
     const std::int64_t a = xs.High - xs.Low;
     const std::int64_t b = ys.High - ys.Low;
     if (a <= 0 || b <= 0)
@@ -105,9 +101,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     // Outlines are not drawn: the canvas's callers always clear the pen.
     assert(surface_.isNull() || surface_.depth() == 32);
-    const TRange columns = Clip(FillRange(x1, x2), surface_.width());
-    const TRange rows = Clip(FillRange(y1, y2), surface_.height());
-    if (columns.Low >= columns.High)
+    const TRange columns = platform::Clip(platform::FillRange<std::int64_t>(x1, x2), surface_.width());
+    const TRange rows = platform::Clip(platform::FillRange<std::int64_t>(y1, y2), surface_.height());
+    if (columns.Empty())
         return;
     const std::uint32_t pixel = ToPixel(Brush.Color);
     for (auto y = rows.Low; y < rows.High; ++y)
@@ -117,12 +113,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     assert(surface_.isNull() || surface_.depth() == 32);
-    const TRange rows = Clip(FillRange(y1, y2), surface_.height());
+    const TRange rows = platform::Clip(platform::FillRange<std::int64_t>(y1, y2), surface_.height());
     const std::uint32_t pixel = ToPixel(Brush.Color);
     for (auto y = rows.Low; y < rows.High; ++y) {
         const TSpan span = EllipseRowSpan(x1, y1, x2, y2, int(y));
-        const TRange columns = Clip({span.Left, span.Right}, surface_.width());
-        if (columns.Low < columns.High)
+        const TRange columns = platform::Clip(TRange{span.Left, span.Right}, surface_.width());
+        if (!columns.Empty())
             FillRow(surface_, int(y), columns, pixel);
     }
 }

@@ -24,7 +24,7 @@ TEST(PencilsBetween, UseTheBandColoursThePanelPaints)
         SCOPED_TRACE(testing::Message() << int(g.Direction) << " count " << int(g.Count));
         const std::vector<TColor> bands = PanelBandColours(g);
         ASSERT_EQ(bands.size(), std::size_t(g.Count));
-        const TColourTable painted = ColourTable(g);
+        const gradient::TColourTable painted = gradient::ColourTable(g);
         for (std::size_t i = 0; i < bands.size(); ++i)
             EXPECT_EQ(ToPixel(bands[i]), painted[i]) << "band " << i;
     }

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+namespace gradient {
 namespace {
 
 constexpr TColor kFrom = RGB(250, 3, 128);
@@ -183,3 +184,4 @@ TEST(Equivalence, KeptShapeFollowsEveryChange)
 }
 
 }  // namespace
+}  // namespace gradient

@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+namespace gradient {
 namespace {
 
 struct TMulDivCase {
@@ -252,3 +253,4 @@ TEST(BandColor, IgnoresTheTopByte)
 }
 
 }  // namespace
+}  // namespace gradient

@@ -7,6 +7,7 @@
 
 #include <limits>
 
+namespace gradient {
 namespace {
 
 constexpr int kLargestSize = 4096;
@@ -63,3 +64,4 @@ TEST(StepAxisLongDouble, MatchesExtendedPrecisionForAllPanelSizesAndCounts)
 }
 
 }  // namespace
+}  // namespace gradient

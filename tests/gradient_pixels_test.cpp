@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+namespace gradient {
 namespace {
 
 constexpr int kPanelWidth = 387;  // the main window's panel
@@ -248,3 +249,4 @@ TEST(RawValues, CountZeroPaintsOnlyBackgroundAndClosingShapes)
 }
 
 }  // namespace
+}  // namespace gradient

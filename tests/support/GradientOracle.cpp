@@ -7,8 +7,8 @@
 namespace {
 
 struct TSteps {
-    TStepAxis X;
-    TStepAxis Y;
+    gradient::TStepAxis X;
+    gradient::TStepAxis Y;
 };
 
 // Step 1: the divisor is n + 1 for whole bands, 2n + 2 where the bands meet in the middle.
@@ -153,24 +153,26 @@ QImage GradientByCanvas(int width, int height, const TGradient& gradient, std::u
 }
 
 QImage GradientByPainter(int width, int height, const TGradient& gradient, std::uint32_t background,
-                         TLookupKernel kernel)
+                         gradient::TLookupKernel kernel)
 {
-    TGradientPainter painter(kernel);
+    gradient::TGradientPainter painter(kernel);
     return PaintedBy(painter, width, height, gradient, background);
 }
 
-QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient, std::uint32_t background)
+QImage PaintedBy(gradient::TGradientPainter& painter, int width, int height, const TGradient& gradient,
+                 std::uint32_t background)
 {
     QImage image = BlankImage(width, height, background);
     painter.Paint(image, gradient);
     return image;
 }
 
-std::vector<TLookupKernel> AvailableKernels()
+std::vector<gradient::TLookupKernel> AvailableKernels()
 {
-    std::vector<TLookupKernel> kernels;
-    for (const TLookupKernel kernel : {TLookupKernel::Portable, TLookupKernel::Avx512Vbmi}) {
-        if (KernelAvailable(kernel))
+    std::vector<gradient::TLookupKernel> kernels;
+    for (const gradient::TLookupKernel kernel :
+         {gradient::TLookupKernel::Portable, gradient::TLookupKernel::Avx512Vbmi}) {
+        if (gradient::KernelAvailable(kernel))
             kernels.push_back(kernel);
     }
     return kernels;

@@ -18,10 +18,10 @@ inline constexpr std::uint32_t kUntouched = 0x5A3C7E11;
 QImage GradientByCanvas(int width, int height, const TGradient& gradient, std::uint32_t background = kUntouched);
 // ... or by the panel's painter, by default with the fastest lookup kernel here.
 QImage GradientByPainter(int width, int height, const TGradient& gradient, std::uint32_t background = kUntouched,
-                         TLookupKernel kernel = FastestKernel());
+                         gradient::TLookupKernel kernel = gradient::FastestKernel());
 // ... or by a painter that may hold the shape of an earlier paint.
-QImage PaintedBy(TGradientPainter& painter, int width, int height, const TGradient& gradient,
+QImage PaintedBy(gradient::TGradientPainter& painter, int width, int height, const TGradient& gradient,
                  std::uint32_t background = kUntouched);
 
 // The lookup kernels this processor runs, the portable one first.
-std::vector<TLookupKernel> AvailableKernels();
+std::vector<gradient::TLookupKernel> AvailableKernels();
