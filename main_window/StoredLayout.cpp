@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr TFontSpec kBold{.bold = true};
-constexpr TFontSpec kHelpFont{.bold = true, .family = "Times New Roman", .pixelSize = 24};
-constexpr TFontSpec kLink{.color = clYellow, .underline = true};
-constexpr TFontSpec kBlackText{.color = clBlack};
+constexpr TFontProps kBold{.bold = true};
+constexpr TFontProps kHelpFont{.bold = true, .family = "Times New Roman", .pixelSize = 24};
+constexpr TFontProps kLink{.color = clYellow, .underline = true};
+constexpr TFontProps kBlackText{.color = clBlack};
 
 constexpr Qt::CursorShape crHandPoint = Qt::PointingHandCursor;
 constexpr Qt::CursorShape crHelp = Qt::WhatsThisCursor;
@@ -95,16 +95,16 @@ const std::array<TLayoutRow, 49> kLayout{{
 
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
-QFont FontOf(const QWidget& owner, const TFontSpec& spec)
+QFont FontOf(const QWidget& owner, const TFontProps& props)
 {
     QFont font = owner.font();
-    if (spec.family)
+    if (props.family)
         font.setFamilies(
-            {QString::fromLatin1(spec.family), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    if (spec.pixelSize)
-        font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+            {QString::fromLatin1(props.family), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    if (props.pixelSize)
+        font.setPixelSize(props.pixelSize);
+    font.setBold(props.bold);
+    font.setUnderline(props.underline);
     return font;
 }
 

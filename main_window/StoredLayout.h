@@ -7,7 +7,7 @@
 #include <QRect>
 #include <variant>
 
-struct TFontSpec {
+struct TFontProps {
     TColor color = clWindowText;
     bool bold = false;
     bool underline = false;
@@ -56,7 +56,7 @@ struct TLayoutRow {
     TField field;
     QRect bounds;                       // left, top, width, height at 96 DPI
     const char16_t* caption = nullptr;  // caption or text
-    TFontSpec font = {};
+    TFontProps font = {};
     TControlProps props = {};
     THandler event = {};  // OnClick or OnChange
     TKeyPressHandler keyPress = nullptr;

@@ -1,6 +1,7 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces, what
 // it is told when the window changes, and the focus ring that keyboard users see.
 
+#include "tests/support/WindowLayout.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
 
@@ -66,7 +67,7 @@ TEST_F(Accessibility, TheWindowIsAFrameNamedByItsCaption)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Palvenda vs.4.0");
-    EXPECT_EQ(window->childCount(), 49);
+    EXPECT_EQ(window->childCount(), kControlCount);
 }
 
 // Two lists side by side, told apart by their names; the pencil each shows is its value.

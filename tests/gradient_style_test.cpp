@@ -1,6 +1,7 @@
 // The up-down arrows step the gradient through its shapes, checked on the panel's pixels.
 
 #include "controls/GradientRaster.h"
+#include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
 
@@ -18,7 +19,7 @@ protected:
         const TGradientPanel* panel = form->GradientPanel1;
         QImage expected(panel->Width(), panel->Height(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
-        PaintGradient(expected, {panel->ColorFrom(), panel->ColorTo(), panel->ColorCount(), direction});
+        gradient::PaintGradient(expected, {panel->ColorFrom(), panel->ColorTo(), panel->ColorCount(), direction});
         QImage actual = panel->Surface();
         actual.setDevicePixelRatio(1.0);
         if (actual == expected)
@@ -31,28 +32,28 @@ protected:
 
 TEST_F(GradientStyle, ArrowsStepThroughTheShapesAndStopAtBothEnds)
 {
-    // Position after each click, and the shape it shows.
+    // The arrow pressed and the position after the click; the shape is the table's for it.
     struct Step {
         bool up;
         int position;
-        TDirection direction;
     };
     const Step steps[] = {
-        {false, 1, LeftToRight},  // at 1 the lower arrow does nothing
-        {true, 2, CenterToEdges},   {true, 3, EdgesToCenter}, {true, 4, EllipticIn},      {true, 5, EllipticOut},
-        {true, 6, BottomToTop},     {true, 7, TopToBottom},   {true, 8, VCenterToEdges},  {true, 9, EdgesToVCenter},
-        {true, 10, LeftToRight},  // 10 repeats the first shape
-        {true, 10, LeftToRight},  // and the upper arrow stops there
-        {false, 9, EdgesToVCenter}, {true, 10, LeftToRight},  {false, 9, EdgesToVCenter}, {false, 8, VCenterToEdges},
+        {false, 1},  // at 1 the lower arrow does nothing
+        {true, 2},  {true, 3},  {true, 4},  {true, 5},  {true, 6},
+        {true, 7},  {true, 8},  {true, 9},  {true, 10},  // 10 repeats the first shape
+        {true, 10},                                      // and the upper arrow stops there
+        {false, 9}, {true, 10}, {false, 9}, {false, 8},
     };
-    ASSERT_TRUE(PanelShows(LeftToRight));
+    ASSERT_TRUE(PanelShows(ShapeAt(1).direction));
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << (s.up ? "up to " : "down to ") << s.position);
         s.up ? Up() : Down();
+        const UpDownShape& shape = ShapeAt(s.position);
         EXPECT_EQ(form->UpDown1->Position(), s.position);
         EXPECT_EQ(form->Edit3->Text(), QString::number(s.position));
-        EXPECT_EQ(form->GradientPanel1->Direction(), s.direction);
-        EXPECT_TRUE(PanelShows(s.direction));
+        EXPECT_EQ(form->GradientPanel1->Direction(), shape.direction);
+        EXPECT_EQ(form->GradientPanel1->ColorCount(), shape.bands);
+        EXPECT_TRUE(PanelShows(shape.direction));
     }
 }
 
@@ -68,8 +69,8 @@ TEST_F(GradientStyle, AnArrowAtItsEndRaisesNoClick)
     EXPECT_EQ(clicks, 0);
     for (int i = 0; i < 12; ++i)
         Up();
-    EXPECT_EQ(clicks, 9);
-    EXPECT_EQ(form->UpDown1->Position(), 10);
+    EXPECT_EQ(clicks, kLastShapePosition - kFirstShapePosition);
+    EXPECT_EQ(form->UpDown1->Position(), kLastShapePosition);
 }
 
 TEST_F(GradientStyle, ArrowsDoNotTakeTheFocus)

@@ -1,6 +1,7 @@
 // The twelve main-colour buttons clicked in the real window.
 
 #include "catalogue/Data.h"
+#include "tests/support/MainColourButtons.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -9,44 +10,11 @@
 
 namespace {
 
-struct ButtonCase {
-    const char* button;
-    TSide side;
-    int position;  // list index of the main pencil
-    const char* main;
-    const char* lighter;
-    const char* darker;
-    const char* caption;
-};
-
-const ButtonCase kButtons[] = {
-    {"btRo", TSide::Left, 16, "121 Pale geranium lake", "132 Light flesh", "217 Middle cadmium red",
-     "3 Toonwaarden Rood"},
-    {"btGe", TSide::Left, 6, "105 Light cadmium yellow", "102 Cream", "268 Green gold", "3 Toonwaarden Geel"},
-    {"btBl", TSide::Left, 49, "110 Phthalo blue", "146 Smalt blue / Hemels...", "144 Cobalt blue-greenish",
-     "3 Toonwaarden Blauw"},
-    {"btGr", TSide::Right, 67, "112 Leaf green", "171 Light green", "165 Juniper green", "3 Toonwaarden Groen"},
-    {"btVi", TSide::Right, 39, "137 Blue violet", "138 Violet", "141 Delft blue", "3 Toonwaarden Violet"},
-    {"btOr", TSide::Right, 11, "111 Cadmium orange", "108 Dark cadmium yellow", "186 Terracotta",
-     "3 Toonwaarden Oranje"},
-    {"btRoOr", TSide::Left, 13, "115 Dark cadmium orange", "109 Dark chrome yellow", "188 Sanguine",
-     "3 Toonwaarden Rood-Oranje"},
-    {"btGeGr", TSide::Left, 73, "170 May green", "205 Cadmium yellow lemon", "174 Chrome green opaque",
-     "3 Toonwaarden Geel-Groen"},
-    {"btBlVi", TSide::Left, 43, "151 Helioblue-reddish", "140 Light ultramarine", "247 Indianthrene blue",
-     "3 Toonwaarden Blauw-Violet"},
-    {"btBlGr", TSide::Right, 57, "156 Cobalt green", "154 Light cobalt turquoise", "153 Cobalt turquoise",
-     "3 Toonwaarden Blauw-Groen"},
-    {"btRoVi", TSide::Right, 32, "134 Crimson", "119 Light magenta", "194 Red-violet", "3 Toonwaarden Rood-Violet"},
-    {"btGeOr", TSide::Right, 93, "185 Napels yellow", "103 Ivory", "183 Light yellow ochre",
-     "3 Toonwaarden Geel-Oranje"},
-};
-
-class MainColours : public WindowTest, public ::testing::WithParamInterface<ButtonCase> {};
+class MainColours : public WindowTest, public ::testing::WithParamInterface<MainColourButton> {};
 
 TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
 {
-    const ButtonCase& c = GetParam();
+    const MainColourButton& c = GetParam();
     const TSide other = c.side == TSide::Left ? TSide::Right : TSide::Left;
     TEdit* ownField = c.side == TSide::Left ? form->edLeft : form->edRight;
     TEdit* otherField = c.side == TSide::Left ? form->edRight : form->edLeft;
@@ -60,7 +28,8 @@ TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
 
     const SideState own = ReadSide(*form, c.side);
     EXPECT_EQ(own.index, c.position);
-    EXPECT_EQ(EntryNamed(c.main), c.position);
+    EXPECT_EQ(EntryNamed(c.main.name), c.position);
+    EXPECT_EQ(EntryNumbered(c.main.number), c.position);
     EXPECT_TRUE(SideShows(*form, c.side, c.position));
     EXPECT_EQ(own.listIndex, c.position);
     EXPECT_TRUE(own.number.isEmpty());
@@ -70,17 +39,18 @@ TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
 
     const TShape* swatches[] = {form->Shape3, form->Shape4, form->Shape5};
     const TLabel* captions[] = {form->lbLicht, form->lbMiddel, form->lbDonker};
-    const char* tones[] = {c.lighter, c.main, c.darker};
+    const NamedPencil tones[] = {c.lighter, c.main, c.darker};
     for (int t = 0; t < 3; ++t) {
-        SCOPED_TRACE(tones[t]);
-        const int entry = EntryNamed(tones[t]);
+        SCOPED_TRACE(tones[t].name);
+        const int entry = EntryNamed(tones[t].name);
         ASSERT_NE(entry, 0);
+        EXPECT_EQ(EntryNumbered(tones[t].number), entry);
         EXPECT_EQ(swatches[t]->BrushColor(), ColourOf(entry));
-        EXPECT_EQ(captions[t]->Caption(), tones[t]);
+        EXPECT_EQ(captions[t]->Caption(), tones[t].name);
         EXPECT_EQ(captions[t]->FontColor(), clWhite);  // the black scheme's, never the dark flag's
         EXPECT_EQ(PixelAt(swatches[t], {65, 20}), Pixel(ColourOf(entry)));
     }
-    EXPECT_EQ(form->lbLMD->Caption(), c.caption);
+    EXPECT_EQ(form->lbLMD->Caption(), c.toneCaption);
     EXPECT_EQ(form->lbLMD->FontColor(), clWhite);
 
     // The side's swatch on screen.
@@ -92,7 +62,7 @@ TEST_P(MainColours, PutsThePencilOnItsSideWithItsTones)
     EXPECT_EQ(ReadWindow(*form), once);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveButtons, MainColours, ::testing::ValuesIn(kButtons),
+INSTANTIATE_TEST_SUITE_P(TwelveButtons, MainColours, ::testing::ValuesIn(kMainColourButtons),
                          [](const auto& info) { return std::string(info.param.button); });
 
 class MainColourPairs : public WindowTest {};

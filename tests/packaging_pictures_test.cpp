@@ -1,6 +1,8 @@
 // The pictures program: renders the real window with the fixed pair, in both schemes and the
 // nine shapes of the up-down, at 100 % and 200 %, and refuses arguments it cannot honour.
 
+#include "tests/support/WindowLayout.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -23,8 +25,8 @@ constexpr std::array<const char*, 9> kShapes{
 constexpr int kScales[] = {1, 2};
 constexpr bool kDark[] = {true, false};
 
-constexpr QSize kWindow(414, 491);                     // the client area, in logical pixels
-constexpr QRect kPanel(13, 160, 387, 94);              // the gradient panel
+constexpr QSize kWindow = kClientSize;  // the client area, in logical pixels
+const QRect kPanel = LayoutOf("GradientPanel1").bounds;
 constexpr QPoint kBackground(5, 200);                  // the window left of the panel
 constexpr QPoint kLeftSwatch(33, 138);                 // inside Shape1, below the name
 constexpr QPoint kRightSwatch(252, 138);               // the same place in Shape2

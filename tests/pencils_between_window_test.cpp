@@ -9,6 +9,7 @@
 #include "platform/MulDiv.h"
 #include "tests/support/GradientOracle.h"
 #include "tests/support/TablePencils.h"
+#include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
 
@@ -86,14 +87,6 @@ Row ExpectedRow(const TPencilRun& run)
                               : QStringLiteral("banden %1–%2").arg(run.firstBand + 1).arg(run.lastBand + 1);
     return {NameOf(run.entry), bands, QStringLiteral("ΔE ") + Decimal(run.maxDeltaE), Pixel(ColourOf(run.entry))};
 }
-
-// The up-down's positions and the shapes they give.
-struct Shape {
-    int position;
-    TDirection direction;
-};
-constexpr Shape kShapes[] = {
-    {1, LeftToRight}, {2, CenterToEdges}, {3, EdgesToCenter}, {4, EllipticIn}, {5, EllipticOut}};
 
 class PencilsBetweenWindow : public WindowTest {
 protected:
@@ -180,15 +173,16 @@ TEST_F(PencilsBetweenWindow, FollowsListChoicesArrowsAndTheShapeWhileOpen)
     EXPECT_EQ(ShownRows(), ExpectedRows(68, 100, LeftToRight)) << "after a list choice";
     Click(form->btLMeer);
     EXPECT_EQ(ShownRows(), ExpectedRows(69, 100, LeftToRight)) << "after >>>";
-    for (std::size_t i = 1; i < std::size(kShapes); ++i) {
-        SCOPED_TRACE(kShapes[i].position);
+    // Up to position 5: the two elliptic shapes included.
+    for (int position = 2; position <= 5; ++position) {
+        SCOPED_TRACE(position);
         Click(form->UpDown1->UpButton());
-        ASSERT_EQ(form->GradientPanel1->Direction(), kShapes[i].direction);
-        EXPECT_EQ(ShownRows(), ExpectedRows(69, 100, kShapes[i].direction)) << "after an up-down step";
+        ASSERT_EQ(form->GradientPanel1->Direction(), ShapeAt(position).direction);
+        EXPECT_EQ(ShownRows(), ExpectedRows(69, 100, ShapeAt(position).direction)) << "after an up-down step";
     }
     // Rnd changes both ends in one handler.
     Click(form->btLot);
-    EXPECT_EQ(ShownRows(), ExpectedRows(form->LeftIndex, form->RightIndex, kShapes[4].direction)) << "after Rnd";
+    EXPECT_EQ(ShownRows(), ExpectedRows(form->LeftIndex, form->RightIndex, ShapeAt(5).direction)) << "after Rnd";
 }
 
 TEST_F(PencilsBetweenWindow, DoesNothingWhileClosedAndCatchesUpWhenOpened)
@@ -335,7 +329,9 @@ TEST_F(PencilsBetweenWindow, TooltipNamesTheBandItsColourAndTheNearestPencil)
     ChoosePair(68, 47);
     TGradientPanel* panel = form->GradientPanel1;
     const QPoint points[] = {{0, 0}, {1, 50}, {60, 10}, {193, 47}, {300, 80}, {385, 93}, {386, 2}};
-    for (const Shape& shape : kShapes) {
+    // Positions 1 to 5: the elliptic shapes included.
+    for (int position = 1; position <= 5; ++position) {
+        const UpDownShape& shape = ShapeAt(position);
         if (shape.position > 1)
             Click(form->UpDown1->UpButton());
         ASSERT_EQ(panel->Direction(), shape.direction);

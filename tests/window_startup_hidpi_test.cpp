@@ -2,6 +2,8 @@
 // computed in device pixels, not scaled up, and every computed pixel is on screen.
 
 #include "platform/MulDiv.h"
+#include "tests/support/WindowLayout.h"
+#include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
 
@@ -40,11 +42,12 @@ TEST_F(StartUpScaled, PaintsTheGradientInDevicePixels)
 {
     ASSERT_GT(form->devicePixelRatioF(), 1.0);
     const TGradientPanel* panel = form->GradientPanel1;
-    const QSize computed(MulDiv(387, DeviceDpi(), 96), MulDiv(94, DeviceDpi(), 96));
+    const QSize layout = LayoutOf("GradientPanel1").bounds.size();
+    const QSize computed(MulDiv(layout.width(), DeviceDpi(), 96), MulDiv(layout.height(), DeviceDpi(), 96));
     EXPECT_EQ(QSize(panel->Width(), panel->Height()), computed);
     EXPECT_EQ(panel->Surface().size(), computed);
     // Computed, not scaled: the closing rectangle leaves exactly the last device column and row
-    // unpainted, where a scaled-up 387 x 94 paint would leave a whole layout pixel of each.
+    // unpainted, where a scaled-up paint of the layout size would leave a whole layout pixel of each.
     EXPECT_EQ(qAlpha(panel->Surface().pixel(computed.width() - 1, 50)), 0);
     EXPECT_NE(qAlpha(panel->Surface().pixel(computed.width() - 2, 50)), 0);
     EXPECT_EQ(qAlpha(panel->Surface().pixel(200, computed.height() - 1)), 0);
@@ -53,8 +56,9 @@ TEST_F(StartUpScaled, PaintsTheGradientInDevicePixels)
 
 TEST_F(StartUpScaled, EveryComputedPixelIsOnScreenInEveryShape)
 {
-    for (int position = 1; position <= 9; ++position) {
-        SCOPED_TRACE("up-down position " + std::to_string(position));
+    for (const UpDownShape& shape : kUpDownShapes) {
+        SCOPED_TRACE("up-down position " + std::to_string(shape.position));
+        ASSERT_EQ(form->GradientPanel1->Direction(), shape.direction);
         EXPECT_EQ(PanelPixelsOffScreen(), 0);
         Click(form->UpDown1->UpButton());
     }

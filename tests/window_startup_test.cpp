@@ -1,8 +1,9 @@
 // The window as it first shows: layout, starting look, lists, keyboard.
 
 #include "catalogue/Data.h"
-#include "tests/support/LayoutSpec.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/TablePencils.h"
+#include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QApplication>
@@ -56,16 +57,16 @@ TEST_F(StartUp, CreatesTheStoredLayoutInOrder)
     EXPECT_EQ(form->Caption(), "Palvenda vs.4.0");
     EXPECT_EQ(form->windowTitle(), "Palvenda vs.4.0");
     EXPECT_EQ(Application->Title(), "Palvenda");
-    EXPECT_EQ(form->size(), QSize(414, 491));
+    EXPECT_EQ(form->size(), kClientSize);
 
     const QObjectList children = form->children();
     std::vector<QWidget*> controls;
     for (QObject* c : children)
         if (auto* w = qobject_cast<QWidget*>(c); w && !w->isWindow())
             controls.push_back(w);
-    ASSERT_EQ(controls.size(), kLayoutSpec.size());
-    for (std::size_t i = 0; i < kLayoutSpec.size(); ++i) {
-        const ControlSpec& e = kLayoutSpec[i];
+    ASSERT_EQ(controls.size(), kWindowLayout.size());
+    for (std::size_t i = 0; i < kWindowLayout.size(); ++i) {
+        const ControlLayout& e = kWindowLayout[i];
         SCOPED_TRACE(e.name);
         QWidget* w = controls[i];
         EXPECT_EQ(w->objectName(), e.name);
@@ -91,8 +92,8 @@ TEST_F(StartUp, CreatesTheStoredLayoutInOrder)
     }
     EXPECT_FALSE(form->Edit3->isVisible());
     EXPECT_TRUE(form->KeyPreview());
-    EXPECT_EQ(form->maximumSize(), QSize(414, 491));
-    EXPECT_EQ(form->minimumHeight(), 468);
+    EXPECT_EQ(form->maximumSize(), kClientSize);
+    EXPECT_EQ(form->minimumHeight(), kMinClientHeight);
 }
 
 TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
@@ -120,10 +121,10 @@ TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
     EXPECT_EQ(form->Label1->Caption(), "KleurNr");
     EXPECT_TRUE(form->edLeft->Text().isEmpty());
     EXPECT_TRUE(form->edRight->Text().isEmpty());
-    EXPECT_EQ(form->UpDown1->Position(), 1);
+    EXPECT_EQ(form->UpDown1->Position(), kFirstShapePosition);
     EXPECT_EQ(form->Edit3->Text(), "1");
-    EXPECT_EQ(form->GradientPanel1->Direction(), LeftToRight);
-    EXPECT_EQ(form->GradientPanel1->ColorCount(), 255);
+    EXPECT_EQ(form->GradientPanel1->Direction(), ShapeAt(kFirstShapePosition).direction);
+    EXPECT_EQ(form->GradientPanel1->ColorCount(), kGradientBands);
 
     // The pair on the sides is the one the indices and the lists name.
     for (auto [index, list, swatch, caption, end] :

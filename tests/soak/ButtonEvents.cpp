@@ -1,11 +1,12 @@
 // Clicks on the window's buttons: the steps, the main colours, "Rnd", "Z/W" and the up-down.
 
-#include "tests/soak/ButtonTable.h"
 #include "tests/soak/Checks.h"
 #include "tests/soak/SoakEvents.h"
 #include "tests/soak/Tally.h"
 #include "tests/soak/Watchers.h"
+#include "tests/support/MainColourButtons.h"
 #include "tests/support/TablePencils.h"
+#include "tests/support/UpDownShapes.h"
 
 #include <QToolButton>
 #include <algorithm>
@@ -73,13 +74,13 @@ Event ClickStep(SoakContext& soak)
 
 Event ClickMainColour(SoakContext& soak)
 {
-    const MainColourRow& row = kMainColours[Below(soak.rng, int(kMainColours.size()))];
+    const MainColourButton& row = kMainColourButtons[Below(soak.rng, int(kMainColourButtons.size()))];
     TMyForm& form = soak.form;
     const WindowState before = ReadWindow(form);
-    ClickAsUser(form.*row.button);
-    return {std::string("click ") + row.name, [&form, &watchers = soak.watchers, &row, before](Findings& findings) {
-                const std::string after = std::string("after ") + row.name;
-                ExpectButtonPut(form, row.side, EntryNumbered(row.main), findings, after);
+    ClickAsUser(form.findChild<TSpeedButton*>(row.button));
+    return {std::string("click ") + row.button, [&form, &watchers = soak.watchers, &row, before](Findings& findings) {
+                const std::string after = std::string("after ") + row.button;
+                ExpectButtonPut(form, row.side, EntryNumbered(row.main.number), findings, after);
                 Expect(ShowsToneRow(form, row), findings, after + ": the tone row is not the button's");
                 if (!watchers.AnyListChanged())
                     ExpectSideKept(SideIn(before, OtherSide(row.side)), form, OtherSide(row.side), findings, after);
@@ -125,7 +126,7 @@ Event ClickGradientStyle(SoakContext& soak)
     const int position = form.UpDown1->Position();
     const WindowState before = ReadWindow(form);
     ClickAsUser(up ? form.UpDown1->UpButton() : form.UpDown1->DownButton());
-    const int expected = std::clamp(position + (up ? 1 : -1), 1, 10);
+    const int expected = std::clamp(position + (up ? 1 : -1), kFirstShapePosition, kLastShapePosition);
     return {std::string("click up-down ") + (up ? "up" : "down") + " at " + std::to_string(position),
             [&form, expected, before](Findings& findings) {
                 Expect(form.UpDown1->Position() == expected, findings,

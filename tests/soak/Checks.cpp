@@ -1,6 +1,6 @@
 #include "tests/soak/Checks.h"
 
-#include "tests/soak/ButtonTable.h"
+#include "tests/support/MainColourButtons.h"
 #include "tests/support/TablePencils.h"
 
 #include <sstream>
@@ -66,10 +66,12 @@ bool ShowsTone(const TShape* swatch, const TLabel* caption, int pencilNumber)
 
 }  // namespace
 
-bool ShowsToneRow(const TMyForm& form, const MainColourRow& row)
+bool ShowsToneRow(const TMyForm& form, const MainColourButton& row)
 {
-    return ShowsTone(form.Shape3, form.lbLicht, row.lighter) && ShowsTone(form.Shape4, form.lbMiddel, row.main) &&
-           ShowsTone(form.Shape5, form.lbDonker, row.darker) && form.lbLMD->Caption() == QString::fromUtf8(row.caption);
+    return ShowsTone(form.Shape3, form.lbLicht, row.lighter.number) &&
+           ShowsTone(form.Shape4, form.lbMiddel, row.main.number) &&
+           ShowsTone(form.Shape5, form.lbDonker, row.darker.number) &&
+           form.lbLMD->Caption() == QString::fromUtf8(row.toneCaption);
 }
 
 std::string Quoted(const QString& text)

@@ -28,9 +28,9 @@ void ExpectButtonPut(const TMyForm& form, TSide side, int entry, Findings& findi
 // Nothing the probe reads has changed.
 void ExpectUnchanged(const WindowState& before, const TMyForm& form, Findings& findings, const std::string& after);
 
-struct MainColourRow;
+struct MainColourButton;
 // The three tone swatches and lbLMD show that button's row.
-bool ShowsToneRow(const TMyForm& form, const MainColourRow& row);
+bool ShowsToneRow(const TMyForm& form, const MainColourButton& row);
 
 std::string Quoted(const QString& text);
 

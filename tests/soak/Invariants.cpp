@@ -1,11 +1,11 @@
 #include "tests/soak/Invariants.h"
 
-#include "tests/soak/ButtonTable.h"
 #include "tests/soak/Checks.h"
 #include "tests/soak/UrlLog.h"
+#include "tests/support/WindowLayout.h"
+#include "tests/support/MainColourButtons.h"
 #include "tests/support/TablePencils.h"
-
-#include <array>
+#include "tests/support/UpDownShapes.h"
 
 namespace {
 
@@ -78,31 +78,29 @@ void NumberFieldsShort(const TMyForm& form, Findings& findings)
     }
 }
 
-// Up-down position 1..10 to the gradient's shape; 10 repeats the first.
-constexpr std::array<TDirection, 11> kShapeAt{
-    LeftToRight,  // unused: positions start at 1
-    LeftToRight, CenterToEdges, EdgesToCenter,  EllipticIn,     EllipticOut,
-    BottomToTop, TopToBottom,   VCenterToEdges, EdgesToVCenter, LeftToRight,
-};
-
 void GradientFollowsUpDown(const TMyForm& form, Findings& findings)
 {
     const int position = form.UpDown1->Position();
-    if (position < 1 || position > 10) {
-        findings.push_back("up-down position " + std::to_string(position) + " is outside 1..10");
+    if (position < kFirstShapePosition || position > kLastShapePosition) {
+        findings.push_back("up-down position " + std::to_string(position) + " is outside " +
+                           std::to_string(kFirstShapePosition) + ".." + std::to_string(kLastShapePosition));
         return;
     }
     const QString shown = form.Edit3->Text();
     Expect(shown == QString::number(position), findings,
            "Edit3 reads " + Quoted(shown) + ", the up-down is at " + std::to_string(position));
-    Expect(form.GradientPanel1->Direction() == kShapeAt[position], findings,
+    const UpDownShape& shape = ShapeAt(position);
+    Expect(form.GradientPanel1->Direction() == shape.direction, findings,
            "gradient shape " + std::to_string(int(form.GradientPanel1->Direction())) + " at up-down position " +
+               std::to_string(position));
+    Expect(form.GradientPanel1->ColorCount() == shape.bands, findings,
+           "gradient of " + std::to_string(form.GradientPanel1->ColorCount()) + " bands at up-down position " +
                std::to_string(position));
 }
 
 void ToneRowIsARow(const TMyForm& form, Findings& findings)
 {
-    for (const MainColourRow& row : kMainColours)
+    for (const MainColourButton& row : kMainColourButtons)
         if (ShowsToneRow(form, row))
             return;
     const WindowState w = ReadWindow(form);
@@ -132,12 +130,14 @@ void SchemeFollowsFlag(const TMyForm& form, Findings& findings)
     Expect(form.lblurl->FontColor() == s.link, findings, scheme + "lblurl colour");
 }
 
-// The client area may shrink to height 468 and narrow freely, but never grows past 414 x 491.
+// The client area narrows freely and shrinks to its least height, but never grows past its
+// stored size.
 void SizeWithinConstraints(const TMyForm& form, Findings& findings)
 {
     const QSize size = form.size();
-    Expect(size.width() <= 414 && size.height() >= 468 && size.height() <= 491, findings,
-           "window size " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    Expect(size.width() <= kClientSize.width() && size.height() >= kMinClientHeight &&
+               size.height() <= kClientSize.height(),
+           findings, "window size " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
 }
 
 void WindowOpen(const TMyForm& form, Findings& findings)

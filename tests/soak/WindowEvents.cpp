@@ -2,6 +2,7 @@
 
 #include "tests/soak/Checks.h"
 #include "tests/soak/SoakEvents.h"
+#include "tests/support/WindowLayout.h"
 
 #include <algorithm>
 
@@ -25,8 +26,9 @@ Event ResizeWindow(SoakContext& soak)
     const QSize asked(AnyLength(soak.rng), AnyLength(soak.rng));
     const WindowState before = ReadWindow(form);
     form.resize(asked);
-    // The client area narrows freely but never grows past 414 x 491, and keeps a height of 468.
-    const QSize expected(std::min(asked.width(), 414), std::clamp(asked.height(), 468, 491));
+    // The client area narrows freely but never grows past its stored size, and keeps its least height.
+    const QSize expected(std::min(asked.width(), kClientSize.width()),
+                         std::clamp(asked.height(), kMinClientHeight, kClientSize.height()));
     return {"resize to " + std::to_string(asked.width()) + "x" + std::to_string(asked.height()),
             [&form, expected, before](Findings& findings) {
                 const QSize size = form.size();

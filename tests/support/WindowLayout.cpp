@@ -1,13 +1,16 @@
-#include "tests/support/LayoutSpec.h"
+#include "tests/support/WindowLayout.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 using enum ControlKind;
 
-constexpr FontSpec kRegular{};
-constexpr FontSpec kBold{.bold = true};
-constexpr FontSpec kLink{.underline = true};
-constexpr FontSpec kHelp{.family = "Times New Roman", .pixelSize = 24, .bold = true};
+constexpr FontLayout kRegular{};
+constexpr FontLayout kBold{.bold = true};
+constexpr FontLayout kLink{.underline = true};
+constexpr FontLayout kHelp{.family = "Times New Roman", .pixelSize = 24, .bold = true};
 
 constexpr Qt::CursorShape kArrow = Qt::ArrowCursor;
 constexpr Qt::CursorShape kHand = Qt::PointingHandCursor;
@@ -16,21 +19,21 @@ constexpr Qt::CursorShape kHelpCursor = Qt::WhatsThisCursor;
 constexpr Qt::CursorShape kIBeam = Qt::IBeamCursor;
 
 // A label that sizes itself to its caption.
-constexpr ControlSpec AutoLabel(const char* name, QRect bounds, const char16_t* caption, FontSpec font)
+constexpr ControlLayout AutoLabel(const char* name, QRect bounds, const char16_t* caption, FontLayout font)
 {
     return {name, Label, bounds, caption, font, kArrow, true};
 }
 // A label that keeps its box; a null caption is one that start-up replaces.
-constexpr ControlSpec BoxLabel(const char* name, QRect bounds, const char16_t* caption, FontSpec font,
+constexpr ControlLayout BoxLabel(const char* name, QRect bounds, const char16_t* caption, FontLayout font,
                                TAlignment alignment)
 {
     return {name, Label, bounds, caption, font, kArrow, false, alignment};
 }
-constexpr ControlSpec ShapeOf(const char* name, QRect bounds, TShapeType shape)
+constexpr ControlLayout ShapeOf(const char* name, QRect bounds, TShapeType shape)
 {
     return {name, Shape, bounds, nullptr, kRegular, kArrow, false, taLeftJustify, shape};
 }
-constexpr ControlSpec Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption, FontSpec font,
+constexpr ControlLayout Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption, FontLayout font,
                               Qt::CursorShape cursor)
 {
     return {name, kind, bounds, caption, font, cursor};
@@ -39,7 +42,7 @@ constexpr ControlSpec Control(ControlKind kind, const char* name, QRect bounds, 
 }  // namespace
 
 // clang-format off
-const std::array<ControlSpec, kControlCount> kLayoutSpec{{
+const std::array<ControlLayout, kControlCount> kWindowLayout{{
     AutoLabel("lblurl",                   {281, 467, 120, 13}, nullptr /* the build's address */, kLink),
     BoxLabel("Label1",                    {185,  84,  46, 13}, u"KleurNr", kRegular, taCenter),
     Control(Gradient, "GradientPanel1",   { 13, 160, 387, 94}, nullptr, kRegular, kArrow),
@@ -92,3 +95,11 @@ const std::array<ControlSpec, kControlCount> kLayoutSpec{{
     Control(Button, "btLot",              {188,  30,  38, 22}, u"Rnd", kRegular, kHand),
 }};
 // clang-format on
+
+const ControlLayout& LayoutOf(std::string_view name)
+{
+    for (const ControlLayout& control : kWindowLayout)
+        if (name == control.name)
+            return control;
+    throw std::invalid_argument("no control " + std::string(name) + " in the layout");
+}
