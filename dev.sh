@@ -3,6 +3,7 @@
 #   ./dev.sh run     install what is missing, build, start the program
 #   ./dev.sh test    install what is missing, build, run every test headless
 #   ./dev.sh bench   install what is missing, build, run the benchmarks
+#   ./dev.sh format  format the sources with clang-format; format-check only reports
 # Set BUILD_DIR or CMAKE_ARGS to build elsewhere or differently.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -26,6 +27,7 @@ PACKAGES=(
   poppler-utils                         # the card test renders the saved PDF back to pixels and reads its text and fonts
   liblcms2-dev                          # LittleCMS 2: CIELAB and CIEDE2000, the pencils nearest a colour
   dbus at-spi2-core python3-pyatspi     # the accessibility tests read the window's tree and change events on the at-spi2 bus
+  clang-format                          # one format for the sources, checked in CI
 )
 
 install_missing() {
@@ -63,8 +65,14 @@ case "${1:-}" in
     build
     "$BUILD_DIR/bench/gradient_bench"
     ;;
+  format|format-check)
+    install_missing
+    mode=(-i)
+    [ "$1" = format-check ] && mode=(--dry-run -Werror)
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format "${mode[@]}"
+    ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|format|format-check" >&2
     exit 2
     ;;
 esac
