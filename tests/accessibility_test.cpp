@@ -1,8 +1,8 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces, what
 // it is told when the window changes, and the focus ring that keyboard users see.
 
-#include "tests/support/WindowLayout.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/WindowProbe.h"
 
 #include <QAbstractItemView>

@@ -2,9 +2,9 @@
 // computed in device pixels, not scaled up, and every computed pixel is on screen.
 
 #include "platform/MulDiv.h"
-#include "tests/support/WindowLayout.h"
 #include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WindowLayout.h"
 #include "tests/support/WindowProbe.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
 // The window as it first shows: layout, starting look, lists, keyboard.
 
 #include "catalogue/Data.h"
-#include "tests/support/WindowLayout.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/UpDownShapes.h"
 #include "tests/support/WindowFixture.h"
+#include "tests/support/WindowLayout.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,10 +2,10 @@
 
 #include "tests/soak/Checks.h"
 #include "tests/soak/UrlLog.h"
-#include "tests/support/WindowLayout.h"
 #include "tests/support/MainColourButtons.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/UpDownShapes.h"
+#include "tests/support/WindowLayout.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ constexpr ControlLayout AutoLabel(const char* name, QRect bounds, const char16_t
 }
 // A label that keeps its box; a null caption is one that start-up replaces.
 constexpr ControlLayout BoxLabel(const char* name, QRect bounds, const char16_t* caption, FontLayout font,
-                               TAlignment alignment)
+                                 TAlignment alignment)
 {
     return {name, Label, bounds, caption, font, kArrow, false, alignment};
 }
@@ -33,8 +33,8 @@ constexpr ControlLayout ShapeOf(const char* name, QRect bounds, TShapeType shape
 {
     return {name, Shape, bounds, nullptr, kRegular, kArrow, false, taLeftJustify, shape};
 }
-constexpr ControlLayout Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption, FontLayout font,
-                              Qt::CursorShape cursor)
+constexpr ControlLayout Control(ControlKind kind, const char* name, QRect bounds, const char16_t* caption,
+                                FontLayout font, Qt::CursorShape cursor)
 {
     return {name, kind, bounds, caption, font, cursor};
 }
