@@ -1,6 +1,9 @@
 // Start-up measurement: starts two programs alike on the current X display, waits until each
 // shows its window, sends Esc, waits for the exit, and compares start-to-exit time and peak
-// memory. Ten runs each, alternating, medians.
+// memory. Ten runs each, alternating, medians; the ratios of the first to the second each on a
+// line of its own, named by the programs' file names. The processor time each used (user and
+// system) is compared too: on a machine busy with other work the time on the clock also counts
+// the waits for the processor.
 //
 //   xvfb-run -a build/bench/startup_bench build/app/palvenda "Palvenda vs.4.0"
 //                                         build/bench/empty_window "Empty window"
@@ -31,8 +34,11 @@ struct Program {
 
 struct Sample {
     double seconds;
+    double cpuSeconds;
     long peakKiB;
 };
+
+double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
 
 std::string Run(const std::string& command)
 {
@@ -44,6 +50,14 @@ std::string Run(const std::string& command)
         pclose(p);
     }
     return out;
+}
+
+// "widget window" for ".../bench/widget_window".
+std::string NameOf(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
 }
 
 // The id of the visible window with exactly this title, or "" while there is none.
@@ -76,7 +90,8 @@ bool Measure(const Program& program, Sample& sample)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
-    sample = {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    sample = {std::chrono::duration<double>(end - start).count(), Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
+              usage.ru_maxrss};
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -98,6 +113,7 @@ int main(int argc, char** argv)
     }
     const Program programs[2] = {{argv[1], argv[2]}, {argv[3], argv[4]}};
     std::vector<double> seconds[2];
+    std::vector<double> cpuSeconds[2];
     std::vector<long> peak[2];
     for (int run = 0; run < kRuns; ++run)
         for (int k = 0; k < 2; ++k) {
@@ -109,12 +125,22 @@ int main(int argc, char** argv)
                 return 1;
             }
             seconds[which].push_back(s.seconds);
+            cpuSeconds[which].push_back(s.cpuSeconds);
             peak[which].push_back(s.peakKiB);
         }
-    const double t0 = Median(seconds[0]), t1 = Median(seconds[1]);
-    const long m0 = Median(peak[0]), m1 = Median(peak[1]);
-    std::printf("%-40s median start-to-exit %7.1f ms, peak memory %7ld KiB\n", programs[0].path.c_str(), t0 * 1e3, m0);
-    std::printf("%-40s median start-to-exit %7.1f ms, peak memory %7ld KiB\n", programs[1].path.c_str(), t1 * 1e3, m1);
-    std::printf("time ratio: %.3f, memory ratio: %.3f (%d runs each)\n", t0 / t1, double(m0) / double(m1), kRuns);
+    double t[2], c[2];
+    long m[2];
+    for (int k = 0; k < 2; ++k) {
+        t[k] = Median(seconds[k]);
+        c[k] = Median(cpuSeconds[k]);
+        m[k] = Median(peak[k]);
+        std::printf("%-40s median start-to-exit %7.1f ms, processor %7.1f ms, peak memory %7ld KiB\n",
+                    programs[k].path.c_str(), t[k] * 1e3, c[k] * 1e3, m[k]);
+    }
+    const std::string names = NameOf(programs[0].path) + " / " + NameOf(programs[1].path);
+    std::printf("time ratio %s: %.3f\n", names.c_str(), t[0] / t[1]);
+    std::printf("processor time ratio %s: %.3f\n", names.c_str(), c[0] / c[1]);
+    std::printf("memory ratio %s: %.3f\n", names.c_str(), double(m[0]) / double(m[1]));
+    std::printf("(%d runs each)\n", kRuns);
     return 0;
 }
