@@ -45,12 +45,12 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 struct TCase {
     int Direction;
-    QSize Size;
+    QSize size;
 };
 
 struct TMeasured {
-    double PaintSeconds = 0;
-    double Ratio = 0;
+    double paintSeconds = 0;
+    double ratio = 0;
 };
 
 gradient::TLookupKernel kernel = gradient::FastestKernel();
@@ -84,7 +84,7 @@ double Median(std::vector<double>& samples)
 // timings, so that other work on a shared machine skews neither side.
 void PaintVersusFill(benchmark::State& state, TCase c, TPaintKind kind)
 {
-    QImage image = BlankImage(c.Size);
+    QImage image = BlankImage(c.size);
     gradient::TGradientPainter painter(kernel);
     painter.Paint(image, GradientFor(c, 1));  // the shape, for the repaints
     std::vector<double> paints;
@@ -110,30 +110,30 @@ void PaintVersusFill(benchmark::State& state, TCase c, TPaintKind kind)
     state.counters["paint_us"] = 1e6 * paint;
     state.counters["fill_us"] = 1e6 * Median(fills);
     state.counters["paint/fill"] = ratio;
-    measured[{kind, c.Direction, c.Size.width()}] = {paint, ratio};
+    measured[{kind, c.Direction, c.size.width()}] = {paint, ratio};
 }
 
 // The canvas-call painter, band after band, for reference: how much the single pass saves.
 void CanvasCalls(benchmark::State& state, TCase c)
 {
-    QImage image = BlankImage(c.Size);
+    QImage image = BlankImage(c.size);
     const TGradient gradient = GradientFor(c, 0);
     const auto start = Clock::now();
     for (auto _ : state) {
         TCanvas canvas(image);
-        PaintGradientByCanvas(canvas, c.Size.width(), c.Size.height(), gradient);
+        PaintGradientByCanvas(canvas, c.size.width(), c.size.height(), gradient);
         benchmark::ClobberMemory();
     }
     const double canvas = SecondsSince(start) / double(state.iterations());
-    const auto fast = measured.find({TPaintKind::Repaint, c.Direction, c.Size.width()});
-    if (fast != measured.end() && fast->second.PaintSeconds > 0)
-        state.counters["canvas/paint"] = canvas / fast->second.PaintSeconds;
+    const auto fast = measured.find({TPaintKind::Repaint, c.Direction, c.size.width()});
+    if (fast != measured.end() && fast->second.paintSeconds > 0)
+        state.counters["canvas/paint"] = canvas / fast->second.paintSeconds;
 }
 
 std::string CaseName(const char* kind, TCase c)
 {
-    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" + std::to_string(c.Size.width()) +
-           "x" + std::to_string(c.Size.height());
+    return std::string(kind) + "/" + kDirectionNames[std::size_t(c.Direction)] + "/" + std::to_string(c.size.width()) +
+           "x" + std::to_string(c.size.height());
 }
 
 void RegisterAll()
@@ -164,7 +164,7 @@ std::string Worst(TPaintKind kind)
     std::string where;
     for (const auto& [key, m] : measured) {
         const auto [k, direction, width] = key;
-        if (k != kind || (worst && worst->Ratio >= m.Ratio))
+        if (k != kind || (worst && worst->ratio >= m.ratio))
             continue;
         worst = &m;
         const auto size = std::find_if(kSizes.begin(), kSizes.end(), [&](QSize s) { return s.width() == width; });
@@ -174,7 +174,7 @@ std::string Worst(TPaintKind kind)
     if (!worst)
         return "none";
     char ratio[32];
-    std::snprintf(ratio, sizeof ratio, "%.2f", worst->Ratio);
+    std::snprintf(ratio, sizeof ratio, "%.2f", worst->ratio);
     return ratio + where;
 }
 

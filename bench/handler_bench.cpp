@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     // The pencils between a new pair at the window's count and shape; the pencils' Lab is
     // worked out once, before, as the first use in the program does.
     std::mt19937 pairs(7);
-    std::uniform_int_distribution<int> entry(1, PencilCount);
+    std::uniform_int_distribution<int> entry(1, kPencilCount);
     std::vector<std::pair<int, int>> pairList(kSamples);
     for (auto& [left, right] : pairList) {
         left = entry(pairs);

@@ -27,12 +27,12 @@ bool WritePdf(const TCardContent& content, QIODevice& device)
     pdf.setPageSize(CardPageSize());
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setResolution(kPdfResolution);
-    pdf.setTitle(content.Left.Name + QStringLiteral(" — ") + content.Right.Name);
+    pdf.setTitle(content.left.name + QStringLiteral(" — ") + content.right.name);
     pdf.setCreator(QStringLiteral("Palvenda"));
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    FitToPage(painter, pdf, LayoutCard(content).Size);
+    FitToPage(painter, pdf, LayoutCard(content).size);
     PaintCard(painter, content, TCardGradient::Shapes);
     return painter.end();
 }
@@ -47,8 +47,8 @@ QPageSize CardPageSize()
 
 QImage CardImage(const TCardContent& content)
 {
-    const double ratio = content.Panel.isNull() ? 1.0 : content.Panel.devicePixelRatio();
-    const QSizeF size = LayoutCard(content).Size;
+    const double ratio = content.panel.isNull() ? 1.0 : content.panel.devicePixelRatio();
+    const QSizeF size = LayoutCard(content).size;
     QImage image(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
@@ -82,6 +82,6 @@ void PrintCard(const TCardContent& content, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    FitToPage(painter, printer, LayoutCard(content).Size);
+    FitToPage(painter, printer, LayoutCard(content).size);
     PaintCard(painter, content, TCardGradient::Shapes);
 }

@@ -42,22 +42,22 @@ void Swatch(QPainter& p, const QRectF& box, TColor color)
 // Name and code under a swatch.
 void Caption(QPainter& p, const QRectF& swatch, const TCardPencil& pencil)
 {
-    Text(p, swatch.bottomLeft() + QPointF(0, 4), pencil.Name, 11, true);
+    Text(p, swatch.bottomLeft() + QPointF(0, 4), pencil.name, 11, true);
     Text(p, swatch.bottomLeft() + QPointF(0, 4 + kLine), HexCode(pencil.Color));
 }
 
 void GradientAsShapes(QPainter& p, const QRectF& box, const TCardContent& c)
 {
-    const int width = c.Panel.width();
-    const int height = c.Panel.height();
+    const int width = c.panel.width();
+    const int height = c.panel.height();
     if (width == 0 || height == 0)
         return;
     p.save();
     p.translate(box.topLeft());
     p.scale(box.width() / width, box.height() / height);
     p.setPen(Qt::NoPen);
-    for (const gradient::TBandArea& area : gradient::BandAreas(width, height, c.Gradient))
-        for (const QRect& r : area.Rects)
+    for (const gradient::TBandArea& area : gradient::BandAreas(width, height, c.gradient))
+        for (const QRect& r : area.rects)
             p.fillRect(r, Colour(area.Color));
     p.restore();
 }
@@ -69,59 +69,59 @@ TCardLayout LayoutCard(const TCardContent& content)
     TCardLayout l;
     double y = kMargin + 32;  // below the title
     const double swatchWidth = (kWidth - kSwatchGap) / 2;
-    l.LeftSwatch = QRectF(kMargin, y, swatchWidth, kSwatchHeight);
-    l.RightSwatch = QRectF(kMargin + swatchWidth + kSwatchGap, y, swatchWidth, kSwatchHeight);
+    l.leftSwatch = QRectF(kMargin, y, swatchWidth, kSwatchHeight);
+    l.rightSwatch = QRectF(kMargin + swatchWidth + kSwatchGap, y, swatchWidth, kSwatchHeight);
     y += kSwatchHeight + 4 + 2 * kLine + 12;
-    l.Gradient = QRectF(kMargin, y, kWidth, 94);
+    l.gradient = QRectF(kMargin, y, kWidth, 94);
     y += 94 + 4 + kLine + 12;
     for (int i = 0; i < 3; ++i)
-        l.Tones[std::size_t(i)] = QRectF(kMargin + i * kWidth / 3, y, kWidth / 3, kToneHeight);
+        l.tones[std::size_t(i)] = QRectF(kMargin + i * kWidth / 3, y, kWidth / 3, kToneHeight);
     y += kToneHeight + 4 + kLine + kLine + 16;
-    l.RowHeight = kRowHeight;
-    const double listHeight = content.Between.empty() ? 0 : kLine + 4 + kRowHeight * double(content.Between.size());
-    l.BetweenList = QRectF(kMargin, y + kLine + 4, kWidth, listHeight - (listHeight > 0 ? kLine + 4 : 0));
-    l.Size = QSizeF(kWidth + 2 * kMargin, y + listHeight + kMargin);
+    l.rowHeight = kRowHeight;
+    const double listHeight = content.between.empty() ? 0 : kLine + 4 + kRowHeight * double(content.between.size());
+    l.betweenList = QRectF(kMargin, y + kLine + 4, kWidth, listHeight - (listHeight > 0 ? kLine + 4 : 0));
+    l.size = QSizeF(kWidth + 2 * kMargin, y + listHeight + kMargin);
     return l;
 }
 
 void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
 {
     const TCardLayout l = LayoutCard(c);
-    p.fillRect(QRectF(QPointF(0, 0), l.Size), Qt::white);
+    p.fillRect(QRectF(QPointF(0, 0), l.size), Qt::white);
     p.setPen(kText);
-    Text(p, QPointF(kMargin, kMargin), c.Left.Name + QStringLiteral("  —  ") + c.Right.Name, 14, true);
+    Text(p, QPointF(kMargin, kMargin), c.left.name + QStringLiteral("  —  ") + c.right.name, 14, true);
 
-    Swatch(p, l.LeftSwatch, c.Left.Color);
-    Swatch(p, l.RightSwatch, c.Right.Color);
+    Swatch(p, l.leftSwatch, c.left.Color);
+    Swatch(p, l.rightSwatch, c.right.Color);
     p.setPen(kText);
-    Caption(p, l.LeftSwatch, c.Left);
-    Caption(p, l.RightSwatch, c.Right);
+    Caption(p, l.leftSwatch, c.left);
+    Caption(p, l.rightSwatch, c.right);
 
     if (gradient == TCardGradient::Pixels)
-        p.drawImage(l.Gradient, c.Panel);
+        p.drawImage(l.gradient, c.panel);
     else
-        GradientAsShapes(p, l.Gradient, c);
+        GradientAsShapes(p, l.gradient, c);
     p.setPen(kText);
-    Text(p, l.Gradient.bottomLeft() + QPointF(0, 4),
-         QStringLiteral("Kleurverloop in %1 stappen").arg(int(c.Gradient.Count)));
+    Text(p, l.gradient.bottomLeft() + QPointF(0, 4),
+         QStringLiteral("Kleurverloop in %1 stappen").arg(int(c.gradient.Count)));
 
-    for (std::size_t i = 0; i < c.Tones.size(); ++i) {
-        Swatch(p, l.Tones[i], c.Tones[i].Color);
+    for (std::size_t i = 0; i < c.tones.size(); ++i) {
+        Swatch(p, l.tones[i], c.tones[i].Color);
         p.setPen(kText);
-        Text(p, l.Tones[i].bottomLeft() + QPointF(0, 4), c.Tones[i].Name);
+        Text(p, l.tones[i].bottomLeft() + QPointF(0, 4), c.tones[i].name);
     }
-    Text(p, l.Tones[0].bottomLeft() + QPointF(0, 4 + kLine + 4), c.ToneCaption, 11, true);
+    Text(p, l.tones[0].bottomLeft() + QPointF(0, 4 + kLine + 4), c.toneCaption, 11, true);
 
-    if (c.Between.empty())
+    if (c.between.empty())
         return;
-    Text(p, l.BetweenList.topLeft() - QPointF(0, kLine + 4), QStringLiteral("Potloden ertussen"), 11, true);
-    for (std::size_t i = 0; i < c.Between.size(); ++i) {
-        const TCardRun& run = c.Between[i];
-        const QPointF row = l.BetweenList.topLeft() + QPointF(0, l.RowHeight * double(i));
-        Swatch(p, QRectF(row, QSizeF(24, l.RowHeight - 4)), run.Pencil.Color);
+    Text(p, l.betweenList.topLeft() - QPointF(0, kLine + 4), QStringLiteral("Potloden ertussen"), 11, true);
+    for (std::size_t i = 0; i < c.between.size(); ++i) {
+        const TCardRun& run = c.between[i];
+        const QPointF row = l.betweenList.topLeft() + QPointF(0, l.rowHeight * double(i));
+        Swatch(p, QRectF(row, QSizeF(24, l.rowHeight - 4)), run.pencil.Color);
         p.setPen(kText);
-        Text(p, row + QPointF(32, 1), run.Pencil.Name);
-        Text(p, row + QPointF(210, 1), run.Bands);
-        Text(p, row + QPointF(300, 1), run.DeltaE);
+        Text(p, row + QPointF(32, 1), run.pencil.name);
+        Text(p, row + QPointF(210, 1), run.bands);
+        Text(p, row + QPointF(300, 1), run.deltaE);
     }
 }

@@ -14,36 +14,36 @@
 class QPainter;
 
 struct TCardPencil {
-    QString Name;
+    QString name;
     TColor Color = 0;
 };
 
 // A pencil between the pair, with its bands and largest difference as the window writes them.
 struct TCardRun {
-    TCardPencil Pencil;
-    QString Bands;
-    QString DeltaE;
+    TCardPencil pencil;
+    QString bands;
+    QString deltaE;
 };
 
 struct TCardContent {
-    TCardPencil Left;
-    TCardPencil Right;
-    TGradient Gradient;
-    QImage Panel;  // the panel as painted: device pixels, device pixel ratio set
-    std::array<TCardPencil, 3> Tones;
-    QString ToneCaption;
-    std::vector<TCardRun> Between;
+    TCardPencil left;
+    TCardPencil right;
+    TGradient gradient;
+    QImage panel;  // the panel as painted: device pixels, device pixel ratio set
+    std::array<TCardPencil, 3> tones;
+    QString toneCaption;
+    std::vector<TCardRun> between;
 };
 
 // Where each part of the card lies, in card units.
 struct TCardLayout {
-    QSizeF Size;
-    QRectF LeftSwatch;
-    QRectF RightSwatch;
-    QRectF Gradient;
-    std::array<QRectF, 3> Tones;
-    QRectF BetweenList;  // its first row starts at the top
-    double RowHeight = 0;
+    QSizeF size;
+    QRectF leftSwatch;
+    QRectF rightSwatch;
+    QRectF gradient;
+    std::array<QRectF, 3> tones;
+    QRectF betweenList;  // its first row starts at the top
+    double rowHeight = 0;
 };
 
 TCardLayout LayoutCard(const TCardContent& content);

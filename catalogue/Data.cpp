@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<TPencil, PencilCount> kEntries{{
+constexpr std::array<TPencil, kPencilCount> kEntries{{
     {"$00F1FAFD", "0", "101 White"},                   // 1
     {"$00E5F9FB", "0", "103 Ivory"},                   // 2
     {"$00C9FAFC", "0", "102 Cream"},                   // 3
@@ -137,8 +137,8 @@ constexpr bool NumbersAreUnique()
 {
     for (std::size_t i = 0; i < kEntries.size(); ++i)
         for (std::size_t j = i + 1; j < kEntries.size(); ++j)
-            if (kEntries[i].PencilName.substr(0, PencilNumberLength) ==
-                kEntries[j].PencilName.substr(0, PencilNumberLength))
+            if (kEntries[i].PencilName.substr(0, kPencilNumberLength) ==
+                kEntries[j].PencilName.substr(0, kPencilNumberLength))
                 return false;
     return std::all_of(kEntries.begin(), kEntries.end(), [](const TPencil& p) { return IsPencilName(p.PencilName); });
 }
@@ -161,7 +161,7 @@ const TPencilTable PencilTable{kEntries};
 std::string_view ListText(int item)
 {
     if (item == 0)
-        return ListHeader;
+        return kListHeader;
     for (const ListSpelling& s : kListSpellings)
         if (s.item == item)
             return s.text;
@@ -171,7 +171,7 @@ std::string_view ListText(int item)
 TFindResult FindPencil(std::u16string_view key)
 {
     auto matches = [key](std::string_view name) {
-        return key.size() == PencilNumberLength &&
+        return key.size() == kPencilNumberLength &&
                std::equal(key.begin(), key.end(), name.begin(),
                           [](char16_t k, char c) { return k == char16_t(static_cast<unsigned char>(c)); });
     };
@@ -180,6 +180,6 @@ TFindResult FindPencil(std::u16string_view key)
         ++i;
         if (matches(PencilTable[i].PencilName))
             return {i, true};
-    } while (i < PencilCount);
+    } while (i < kPencilCount);
     return {i, false};
 }

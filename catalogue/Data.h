@@ -10,30 +10,30 @@ struct TPencil {
     std::string_view PencilName;  // "143 Cobalt blue": the first three characters are the number
 };
 
-inline constexpr int PencilCount = 120;
-inline constexpr int PencilNumberLength = 3;
+inline constexpr int kPencilCount = 120;
+inline constexpr int kPencilNumberLength = 3;
 
 // Numbered 1..120 like the pencil lists, whose item 0 is their header, so a list index
 // addresses the table directly. Callers keep the index within 1..120.
 class TPencilTable {
 public:
-    constexpr explicit TPencilTable(const std::array<TPencil, PencilCount>& entries) : entries_(entries) {}
+    constexpr explicit TPencilTable(const std::array<TPencil, kPencilCount>& entries) : entries_(entries) {}
     constexpr const TPencil& operator[](int i) const { return entries_[i - 1]; }
 
 private:
-    std::array<TPencil, PencilCount> entries_;
+    std::array<TPencil, kPencilCount> entries_;
 };
 
 extern const TPencilTable PencilTable;
 
 // The texts of the pencil lists: item 0 is the header, items 1..120 the pencil names, two of
 // them with an apostrophe that the table's names lack.
-inline constexpr std::string_view ListHeader = "Mijn Faber Castell Lijst";
+inline constexpr std::string_view kListHeader = "Mijn Faber Castell Lijst";
 std::string_view ListText(int item);
 
 struct TFindResult {
-    int Index;  // 1..120; after a failed search the last entry examined, 120
-    bool Found;
+    int index;  // 1..120; after a failed search the last entry examined, 120
+    bool found;
 };
 
 // The entry whose name starts with the key, compared as text: exact, case-sensitive, whole key.

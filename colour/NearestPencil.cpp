@@ -44,13 +44,13 @@ double ChromaWeight(double c)
 
 struct TPencilPoint {
     int entry;
-    double L, a, b, C;
+    double L, a, b, c;
 };
 
 // The squared lower bound of the pair's difference from its chroma and hue; cand is a pencil.
 double ChromaBoundSquared(const TLab& colour, double chroma, const TPencilPoint& cand)
 {
-    const double g = 1 + 0.5 * (1 - std::sqrt(ChromaWeight((chroma + cand.C) / 2)));
+    const double g = 1 + 0.5 * (1 - std::sqrt(ChromaWeight((chroma + cand.c) / 2)));
     const double c1 = Modulus(g * colour.a, colour.b);
     const double c2 = Modulus(g * cand.a, cand.b);
     const double meanC = (c1 + c2) / 2;
@@ -76,7 +76,7 @@ std::optional<double> EstimateDeltaE2000(const TLab& colour, double chroma, cons
             h += 360;
         return h;
     };
-    const double g = 1 + 0.5 * (1 - std::sqrt(ChromaWeight((chroma + cand.C) / 2)));
+    const double g = 1 + 0.5 * (1 - std::sqrt(ChromaWeight((chroma + cand.c) / 2)));
     const double a1 = g * colour.a;
     const double a2 = g * cand.a;
     const double c1 = Modulus(a1, colour.b);
@@ -118,8 +118,8 @@ std::optional<double> EstimateDeltaE2000(const TLab& colour, double chroma, cons
 constexpr double kEstimateSlack = 1e-9;
 
 struct TLightnessOrder {
-    std::array<TPencilPoint, PencilCount> pencils;  // by lightness, then entry
-    std::array<double, PencilCount> L;
+    std::array<TPencilPoint, kPencilCount> pencils;  // by lightness, then entry
+    std::array<double, kPencilCount> L;
 };
 
 const TLightnessOrder& LightnessOrder()
@@ -127,7 +127,7 @@ const TLightnessOrder& LightnessOrder()
     static const TLightnessOrder order = [] {
         const auto& labs = PencilLabs();
         TLightnessOrder o;
-        for (int entry = 1; entry <= PencilCount; ++entry) {
+        for (int entry = 1; entry <= kPencilCount; ++entry) {
             const TLab& lab = labs[std::size_t(entry - 1)];
             o.pencils[std::size_t(entry - 1)] = {entry, lab.L, lab.a, lab.b, Modulus(lab.a, lab.b)};
         }
@@ -152,7 +152,7 @@ TPencilMatch NearestPencilPlain(const TLab& colour)
 {
     const auto& labs = PencilLabs();
     TPencilMatch best{0, std::numeric_limits<double>::infinity()};
-    for (int entry = 1; entry <= PencilCount; ++entry) {
+    for (int entry = 1; entry <= kPencilCount; ++entry) {
         const double d = DeltaE2000(colour, labs[std::size_t(entry - 1)]);
         if (d < best.deltaE)
             best = {entry, d};
@@ -174,7 +174,7 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
         ceiling = std::min(ceiling, estimate * (1 + kEstimateSlack) + kEstimateSlack);
         ceilingSquared = ceiling * ceiling * (1 + kMargin);
     };
-    if (hint >= 1 && hint <= PencilCount) {
+    if (hint >= 1 && hint <= kPencilCount) {
         const auto it = std::find_if(order.pencils.begin(), order.pencils.end(),
                                      [&](const TPencilPoint& p) { return p.entry == hint; });
         if (const auto estimate = EstimateDeltaE2000(colour, chroma, *it))
@@ -189,7 +189,7 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
         double bound;
         int entry;
     };
-    std::array<TCandidate, PencilCount> candidates;
+    std::array<TCandidate, kPencilCount> candidates;
     std::size_t n = 0;
     // The largest S_L any pencil can give with this colour: S_L grows with the distance of the
     // mean lightness from 50, so it is largest at the lightest or the darkest pencil.
@@ -211,7 +211,7 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
         // RC <= 2), which need no root; then as they are for this pair.
         const double da = pencil.a - colour.a;
         const double db = pencil.b - colour.b;
-        const double widestSc = 1 + 0.045 * 1.5 * (chroma + pencil.C) / 2;
+        const double widestSc = 1 + 0.045 * 1.5 * (chroma + pencil.c) / 2;
         const double rough =
             (dL / widest) * (dL / widest) + (1 - kSin60Above) * (da * da + db * db) / (widestSc * widestSc);
         if (CannotWin(rough, ceilingSquared))
@@ -247,10 +247,10 @@ std::vector<TPencilMatch> NearestPencils(const TLab& colour, int k)
 {
     const auto& labs = PencilLabs();
     std::vector<TPencilMatch> all;
-    all.reserve(PencilCount);
-    for (int entry = 1; entry <= PencilCount; ++entry)
+    all.reserve(kPencilCount);
+    for (int entry = 1; entry <= kPencilCount; ++entry)
         all.push_back({entry, DeltaE2000(colour, labs[std::size_t(entry - 1)])});
-    const auto n = std::size_t(std::clamp(k, 0, PencilCount));
+    const auto n = std::size_t(std::clamp(k, 0, kPencilCount));
     std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(n), all.end(), Better);
     all.resize(n);
     return all;

@@ -21,13 +21,13 @@ std::atomic<bool> labsWorkedOut = false;
 
 bool PencilLabsWorkedOut() { return labsWorkedOut; }
 
-const std::array<TLab, PencilCount>& PencilLabs()
+const std::array<TLab, kPencilCount>& PencilLabs()
 {
-    static const std::array<TLab, PencilCount> labs = [] {
-        std::array<TColor, PencilCount> colours;
-        for (int entry = 1; entry <= PencilCount; ++entry)
+    static const std::array<TLab, kPencilCount> labs = [] {
+        std::array<TColor, kPencilCount> colours;
+        for (int entry = 1; entry <= kPencilCount; ++entry)
             colours[std::size_t(entry - 1)] = PencilColour(entry);
-        std::array<TLab, PencilCount> result;
+        std::array<TLab, kPencilCount> result;
         LabsOf(colours, result);
         labsWorkedOut = true;
         return result;

@@ -10,6 +10,6 @@
 TColor PencilColour(int entry);
 
 // The Lab of every pencil, element entry - 1; worked out on the first call, not before.
-const std::array<TLab, PencilCount>& PencilLabs();
+const std::array<TLab, kPencilCount>& PencilLabs();
 // Whether PencilLabs has run: start-up must not pay for it.
 bool PencilLabsWorkedOut();

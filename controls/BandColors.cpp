@@ -42,22 +42,22 @@ private:
 TColor BandColor(TGradientEnds ends, int band, int count)
 {
     if (count <= 1)
-        return ends.Start;
+        return ends.start;
     const auto channel = [&](int start, int end) { return (start + MulDiv(band, end - start, count - 1)) & 0xFF; };
-    return RGB(channel(GetRValue(ends.Start), GetRValue(ends.End)), channel(GetGValue(ends.Start), GetGValue(ends.End)),
-               channel(GetBValue(ends.Start), GetBValue(ends.End)));
+    return RGB(channel(GetRValue(ends.start), GetRValue(ends.end)), channel(GetGValue(ends.start), GetGValue(ends.end)),
+               channel(GetBValue(ends.start), GetBValue(ends.end)));
 }
 
 void BandColors(TGradientEnds ends, int count, std::span<TColor> colors)
 {
     assert(count <= 255);
     if (count <= 1) {
-        std::fill(colors.begin(), colors.end(), ends.Start);
+        std::fill(colors.begin(), colors.end(), ends.start);
         return;
     }
-    const TChannelRamp red(GetRValue(ends.Start), GetRValue(ends.End), count);
-    const TChannelRamp green(GetGValue(ends.Start), GetGValue(ends.End), count);
-    const TChannelRamp blue(GetBValue(ends.Start), GetBValue(ends.End), count);
+    const TChannelRamp red(GetRValue(ends.start), GetRValue(ends.end), count);
+    const TChannelRamp green(GetGValue(ends.start), GetGValue(ends.end), count);
+    const TChannelRamp blue(GetBValue(ends.start), GetBValue(ends.end), count);
     // All 256 one-byte band numbers: a fixed trip count, which the compiler vectorises at -O2.
     std::array<TColor, 256> all;
     for (int i = 0; i < int(all.size()); ++i)

@@ -9,8 +9,8 @@
 namespace gradient {
 
 struct TGradientEnds {
-    TColor Start;
-    TColor End;
+    TColor start;
+    TColor end;
 };
 
 // Band i of count: start + MulDiv(i, end - start, count - 1) per channel; start itself when

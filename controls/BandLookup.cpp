@@ -30,7 +30,7 @@ constexpr int kLanes = 64;  // pixels looked up together: one byte register of i
 
 // One byte of each table colour (blue, green or red), 256 entries in four registers.
 struct TBytePlane {
-    __m512i Part[4];
+    __m512i part[4];
 };
 
 PALVENDA_TARGET_VBMI TBytePlane LoadPlane(const TColourTable& table, int byte)
@@ -40,15 +40,15 @@ PALVENDA_TARGET_VBMI TBytePlane LoadPlane(const TColourTable& table, int byte)
         plane[i] = std::uint8_t(table[i] >> (8 * byte));
     TBytePlane p;
     for (int k = 0; k < 4; ++k)
-        p.Part[k] = _mm512_load_si512(plane.data() + kLanes * k);
+        p.part[k] = _mm512_load_si512(plane.data() + kLanes * k);
     return p;
 }
 
 // Two-table permutes take the low seven bits of each index; the top bit picks the half.
 PALVENDA_TARGET_VBMI inline __m512i LookupBytes(const TBytePlane& p, __m512i indices, __mmask64 upperHalf)
 {
-    const __m512i lower = _mm512_permutex2var_epi8(p.Part[0], indices, p.Part[1]);
-    const __m512i upper = _mm512_permutex2var_epi8(p.Part[2], indices, p.Part[3]);
+    const __m512i lower = _mm512_permutex2var_epi8(p.part[0], indices, p.part[1]);
+    const __m512i upper = _mm512_permutex2var_epi8(p.part[2], indices, p.part[3]);
     return _mm512_mask_blend_epi8(upperHalf, lower, upper);
 }
 

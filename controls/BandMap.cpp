@@ -12,11 +12,11 @@ namespace {
 TPalette<std::uint8_t> IndexPalette()
 {
     TPalette<std::uint8_t> palette;
-    for (std::size_t i = 0; i < palette.Bands.size(); ++i)
-        palette.Bands[i] = std::uint8_t(i);
-    palette.Start = 0;
-    palette.End = kClosingIndex;
-    palette.Unpainted = kUnpaintedIndex;
+    for (std::size_t i = 0; i < palette.bands.size(); ++i)
+        palette.bands[i] = std::uint8_t(i);
+    palette.start = 0;
+    palette.end = kClosingIndex;
+    palette.unpainted = kUnpaintedIndex;
     return palette;
 }
 
@@ -27,10 +27,10 @@ std::span<const std::uint8_t> TBandMap::For(const TShapeKey& shape)
     if (shape_ != shape) {
         // assign keeps the buffer when the size stays, as it does when only the direction or
         // the count changes
-        indices_.assign(std::size_t(shape.Width) * std::size_t(shape.Height), kUnpaintedIndex);
+        indices_.assign(std::size_t(shape.width) * std::size_t(shape.height), kUnpaintedIndex);
         static const TPalette<std::uint8_t> indexPalette = IndexPalette();
-        PaintShapes(TPixelRows<std::uint8_t>(indices_.data(), shape.Width, shape.Width, shape.Height), shape.Count,
-                    shape.Direction, indexPalette);
+        PaintShapes(TPixelRows<std::uint8_t>(indices_.data(), shape.width, shape.width, shape.height), shape.count,
+                    shape.direction, indexPalette);
         shape_ = shape;
     }
     return indices_;
@@ -45,8 +45,8 @@ TColourTable ColourTable(const TGradient& gradient)
     BandColors(ends, gradient.Count, bands);
     TColourTable table;
     std::transform(bands.begin(), bands.end(), table.begin(), ToPixel);
-    std::fill(table.begin() + gradient.Count, table.end(), ToPixel(ends.End));
-    table[0] = ToPixel(ends.Start);  // band 0's colour, or the background's when there are no bands
+    std::fill(table.begin() + gradient.Count, table.end(), ToPixel(ends.end));
+    table[0] = ToPixel(ends.start);  // band 0's colour, or the background's when there are no bands
     return table;
 }
 

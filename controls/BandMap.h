@@ -17,10 +17,10 @@ namespace gradient {
 inline constexpr std::uint8_t kClosingIndex = 254;
 
 struct TShapeKey {
-    int Width = 0;
-    int Height = 0;
-    TCountOfColor Count = 0;
-    TDirection Direction = TopToBottom;
+    int width = 0;
+    int height = 0;
+    TCountOfColor count = 0;
+    TDirection direction = TopToBottom;
 
     friend bool operator==(const TShapeKey&, const TShapeKey&) = default;
 };

@@ -10,7 +10,7 @@ namespace {
 
 // Band i's ellipse as the canvas call receives it.
 struct TEllipseBox {
-    int X1, Y1, X2, Y2;
+    int x1, y1, x2, y2;
 };
 
 using TBoxes = std::array<TEllipseBox, kMaxBands>;
@@ -18,17 +18,17 @@ using TBoxes = std::array<TEllipseBox, kMaxBands>;
 template <typename Pixel>
 TBoxes BandBoxes(const TRasterJob<Pixel>& job)
 {
-    const int width = job.Pixels.Width();
-    const int height = job.Pixels.Height();
+    const int width = job.pixels.Width();
+    const int height = job.pixels.Height();
     TBoxes boxes;  // the first Count are set
-    for (int i = 0; i < job.Count; ++i)
-        boxes[std::size_t(i)] = {job.X[i] - 1, job.Y[i] - 1, width - job.X[i], height - job.Y[i]};
+    for (int i = 0; i < job.count; ++i)
+        boxes[std::size_t(i)] = {job.x[i] - 1, job.y[i] - 1, width - job.x[i], height - job.y[i]};
     return boxes;
 }
 
 bool SameBox(const TEllipseBox& a, const TEllipseBox& b)
 {
-    return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2;
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
 // One row's filled columns, outermost (the background) first. All boxes share one centre, so
@@ -47,8 +47,8 @@ public:
         for (std::size_t i = 0; i < count_; ++i) {
             if (i == 0 || !SameBox(boxes_[i], boxes_[i - 1])) {
                 const TEllipseBox& b = boxes_[i];
-                const TSpan row = EllipseRowSpan(b.X1, b.Y1, b.X2, b.Y2, y);
-                span = Clip(TRange{row.Left, row.Right}, width);
+                const TSpan row = EllipseRowSpan(b.x1, b.y1, b.x2, b.y2, y);
+                span = Clip(TRange{row.left, row.right}, width);
             }
             if (span.Empty())
                 break;
@@ -72,12 +72,12 @@ template <typename Pixel>
 void WriteRings(Pixel* row, const TRowSpans& spans, int depth, const Pixel* colors)
 {
     const TRange inner = spans[depth - 1];
-    FillPixels(row + inner.Low, inner.High - inner.Low, colors[depth - 1]);
+    FillPixels(row + inner.low, inner.high - inner.low, colors[depth - 1]);
     for (int i = depth - 2; i >= 0; --i) {
         const TRange outer = spans[i];
         const TRange next = spans[i + 1];
-        FillPixels(row + outer.Low, next.Low - outer.Low, colors[i]);
-        FillPixels(row + next.High, outer.High - next.High, colors[i]);
+        FillPixels(row + outer.low, next.low - outer.low, colors[i]);
+        FillPixels(row + next.high, outer.high - next.high, colors[i]);
     }
 }
 
@@ -88,21 +88,21 @@ void WriteRings(Pixel* row, const TRowSpans& spans, int depth, const Pixel* colo
 template <typename Pixel>
 void PaintEllipses(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows<Pixel>& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.pixels;
     const TRange background = Clip(FillRange(0, pixels.Width()), pixels.Width());
     const TRange rows = Clip(FillRange(0, pixels.Height()), pixels.Height());
     if (background.Empty())
         return;
 
     // The background first, then the bands, matching the spans.
-    std::array<Pixel, kMaxBands + 1> colors{job.Colors.Start};
-    std::copy_n(job.Colors.Bands.begin(), job.Count, colors.begin() + 1);
+    std::array<Pixel, kMaxBands + 1> colors{job.colors.start};
+    std::copy_n(job.colors.bands.begin(), job.count, colors.begin() + 1);
     const TBoxes boxes = BandBoxes(job);
-    TRowSpans spans(boxes, job.Count, background);
+    TRowSpans spans(boxes, job.count, background);
 
-    for (int y = rows.Low; y < rows.High; ++y) {
+    for (int y = rows.low; y < rows.high; ++y) {
         const int mirror = pixels.Height() - 3 - y;
-        if (mirror >= rows.Low && mirror < y) {
+        if (mirror >= rows.low && mirror < y) {
             pixels.Copy(y, background, pixels.Row(mirror));
             continue;
         }

@@ -10,11 +10,11 @@ namespace {
 // One end of a band's rectangle along an axis, as the canvas call receives it: the size or 0,
 // plus an offset, plus or minus the step position.
 struct TEdge {
-    bool FromSize;
-    int Offset;
-    int Slope;
+    bool fromSize;
+    int offset;
+    int slope;
 
-    int At(int step, int size) const { return (FromSize ? size : 0) + Offset + Slope * step; }
+    int At(int step, int size) const { return (fromSize ? size : 0) + offset + slope * step; }
 };
 
 constexpr TEdge kZero{false, 0, 0};                 // 0
@@ -24,7 +24,7 @@ constexpr TEdge kSizeLessStep{true, 0, -1};         // W - x(i)
 constexpr TEdge kSizeLessStepPlusOne{true, 1, -1};  // W - x(i) + 1
 
 struct TFrameRule {
-    TEdge XLead, XTrail, YLead, YTrail;
+    TEdge xLead, xTrail, yLead, yTrail;
 };
 
 constexpr TFrameRule kCentred{kStepBefore, kSizeLessStep, kStepBefore, kSizeLessStep};
@@ -45,21 +45,21 @@ TFrameRule RuleFor(TDirection direction)
 // Each band's filled range along one axis, clipped, up to the first empty one. The steps only
 // grow, so every range lies within the one before and all after an empty one are empty too.
 struct TBandRanges {
-    std::array<TRange, kMaxBands> Ranges;  // the first Depth are set
-    int Depth = 0;
+    std::array<TRange, kMaxBands> ranges;  // the first Depth are set
+    int depth = 0;
 
-    TRange operator[](int i) const { return Ranges[std::size_t(i)]; }
+    TRange operator[](int i) const { return ranges[std::size_t(i)]; }
 };
 
 TBandRanges BandRanges(const TAxisPositions& p, int count, int size, TEdge lead, TEdge trail)
 {
     TBandRanges bands;
-    for (; bands.Depth < count; ++bands.Depth) {
-        const int step = p[bands.Depth];
+    for (; bands.depth < count; ++bands.depth) {
+        const int step = p[bands.depth];
         const TRange range = Clip(FillRange(lead.At(step, size), trail.At(step, size)), size);
         if (range.Empty())
             break;
-        bands.Ranges[std::size_t(bands.Depth)] = range;
+        bands.ranges[std::size_t(bands.depth)] = range;
     }
     return bands;
 }
@@ -70,12 +70,12 @@ template <typename T, typename Value>
 std::vector<T> Rings(const TBandRanges& ranges, int size, T none, Value value)
 {
     std::vector<T> rings(static_cast<std::size_t>(size), none);
-    const int depth = ranges.Depth;
+    const int depth = ranges.depth;
     for (int i = 0; i < depth; ++i) {
         const TRange outer = ranges[i];
-        const TRange inner = i + 1 < depth ? ranges[i + 1] : TRange{outer.High, outer.High};
-        std::fill(rings.begin() + outer.Low, rings.begin() + inner.Low, value(i));
-        std::fill(rings.begin() + inner.High, rings.begin() + outer.High, value(i));
+        const TRange inner = i + 1 < depth ? ranges[i + 1] : TRange{outer.high, outer.high};
+        std::fill(rings.begin() + outer.low, rings.begin() + inner.low, value(i));
+        std::fill(rings.begin() + inner.high, rings.begin() + outer.high, value(i));
     }
     return rings;
 }
@@ -88,25 +88,25 @@ std::vector<T> Rings(const TBandRanges& ranges, int size, T none, Value value)
 template <typename Pixel>
 void PaintFrames(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows<Pixel>& pixels = job.Pixels;
-    const TFrameRule rule = RuleFor(job.Direction);
-    const TBandRanges columns = BandRanges(job.X, job.Count, pixels.Width(), rule.XLead, rule.XTrail);
-    const TBandRanges rows = BandRanges(job.Y, job.Count, pixels.Height(), rule.YLead, rule.YTrail);
-    if (columns.Depth == 0)
+    const TPixelRows<Pixel>& pixels = job.pixels;
+    const TFrameRule rule = RuleFor(job.direction);
+    const TBandRanges columns = BandRanges(job.x, job.count, pixels.Width(), rule.xLead, rule.xTrail);
+    const TBandRanges rows = BandRanges(job.y, job.count, pixels.Height(), rule.yLead, rule.yTrail);
+    if (columns.depth == 0)
         return;
 
-    const auto bandColor = [&](int i) { return job.Colors.Bands[std::size_t(i)]; };
-    const auto outside = Rings<Pixel>(columns, pixels.Width(), job.Colors.Unpainted, bandColor);
+    const auto bandColor = [&](int i) { return job.colors.bands[std::size_t(i)]; };
+    const auto outside = Rings<Pixel>(columns, pixels.Width(), job.colors.unpainted, bandColor);
     const auto rowOwners = Rings<int>(rows, pixels.Height(), -1, [](int i) { return i; });
     const TRange outer = columns[0];
     for (int y = 0; y < pixels.Height(); ++y) {
-        const int owner = std::min(rowOwners[std::size_t(y)], columns.Depth - 1);
+        const int owner = std::min(rowOwners[std::size_t(y)], columns.depth - 1);
         if (owner < 0)
             continue;
         const TRange inner = columns[owner];
-        pixels.Copy(y, {outer.Low, inner.Low}, outside.data());
-        pixels.Fill(y, inner, job.Colors.Bands[std::size_t(owner)]);
-        pixels.Copy(y, {inner.High, outer.High}, outside.data());
+        pixels.Copy(y, {outer.low, inner.low}, outside.data());
+        pixels.Fill(y, inner, job.colors.bands[std::size_t(owner)]);
+        pixels.Copy(y, {inner.high, outer.high}, outside.data());
     }
 }
 

@@ -11,7 +11,7 @@ namespace gradient {
 
 struct TBandArea {
     TColor Color;
-    std::vector<QRect> Rects;  // device pixels of a control of the given size; no two overlap
+    std::vector<QRect> rects;  // device pixels of a control of the given size; no two overlap
 };
 
 // One area per colour index the paint uses, in index order; pixels that no fill covers belong

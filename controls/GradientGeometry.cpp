@@ -11,8 +11,8 @@ namespace {
 enum class TDivisor : std::uint8_t { Unused, Bands, HalfBands };
 
 struct TStepRule {
-    TDivisor X;
-    TDivisor Y;
+    TDivisor x;
+    TDivisor y;
 };
 
 using enum TDivisor;
@@ -68,7 +68,7 @@ TGradientSteps StepsFor(TDirection direction, int width, int height, int count)
     if (index >= kStepRules.size())
         return {};
     const TStepRule rule = kStepRules[index];
-    return {MakeAxis(rule.X, width, count), MakeAxis(rule.Y, height, count)};
+    return {MakeAxis(rule.x, width, count), MakeAxis(rule.y, height, count)};
 }
 
 TShapeFamily FamilyOf(TDirection direction)

@@ -10,8 +10,8 @@
 namespace gradient {
 
 struct TGradientSteps {
-    TStepAxis X;
-    TStepAxis Y;
+    TStepAxis x;
+    TStepAxis y;
 };
 
 // The three kinds of shape the sixteen directions draw.

@@ -23,12 +23,12 @@ TPalette<std::uint32_t> MakePalette(const TGradient& gradient)
 {
     const TGradientEnds ends = EndsFor(gradient.Direction, gradient.ColorFrom, gradient.ColorTo);
     TPalette<std::uint32_t> palette;
-    palette.Start = ToPixel(ends.Start);
-    palette.End = ToPixel(ends.End);
+    palette.start = ToPixel(ends.start);
+    palette.end = ToPixel(ends.end);
     std::array<TColor, kMaxBands> colors;
     const std::span<TColor> bands(colors.data(), gradient.Count);
     BandColors(ends, gradient.Count, bands);
-    std::transform(bands.begin(), bands.end(), palette.Bands.begin(), ToPixel);
+    std::transform(bands.begin(), bands.end(), palette.bands.begin(), ToPixel);
     return palette;
 }
 
@@ -48,12 +48,12 @@ void PaintShapes(const TPixelRows<Pixel>& pixels, TCountOfColor count, TDirectio
         return;
     const TGradientSteps steps = StepsFor(direction, pixels.Width(), pixels.Height(), count);
     const TRasterJob<Pixel> job{
-        .Pixels = pixels,
-        .Count = count,
-        .Direction = direction,
-        .X = TAxisPositions(steps.X, count),
-        .Y = TAxisPositions(steps.Y, count),
-        .Colors = palette,
+        .pixels = pixels,
+        .count = count,
+        .direction = direction,
+        .x = TAxisPositions(steps.x, count),
+        .y = TAxisPositions(steps.y, count),
+        .colors = palette,
     };
     switch (FamilyOf(direction)) {
     case TShapeFamily::Stripes: PaintStripes(job); break;

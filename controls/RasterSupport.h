@@ -19,8 +19,7 @@ inline constexpr int kMaxBands = 255;  // the count is one byte
 inline constexpr int kShortRun = 16;   // pixels; a plain loop beats a library call below this
 
 // Sets count pixels. Where wchar_t is 32 bits wide, the C library's wmemset fills 32-bit units
-// with vector stores: on the rows of a 387 x 94 image it took a seventh of the time of the
-// plain loop, which the compiler leaves scalar at -O2.
+// with vector stores, where the plain loop stays scalar at -O2 (gradient_bench shows the gain).
 inline void FillPixels(std::uint32_t* first, int count, std::uint32_t pixel)
 {
     if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t)) {
@@ -62,14 +61,14 @@ public:
 
     void Fill(int y, TRange columns, Pixel pixel) const
     {
-        FillPixels(Row(y) + columns.Low, columns.High - columns.Low, pixel);
+        FillPixels(Row(y) + columns.low, columns.high - columns.low, pixel);
     }
     // Copies the columns of a row-sized line of pixels into row y.
     void Copy(int y, TRange columns, const Pixel* line) const
     {
         if (columns.Empty())
             return;  // spares a library call for the frames' many empty sides
-        std::memcpy(Row(y) + columns.Low, line + columns.Low, std::size_t(columns.High - columns.Low) * sizeof(Pixel));
+        std::memcpy(Row(y) + columns.low, line + columns.low, std::size_t(columns.high - columns.low) * sizeof(Pixel));
     }
 
 private:
@@ -82,10 +81,10 @@ private:
 // Every value one paint writes, and one it never writes, which marks "not painted".
 template <typename Pixel>
 struct TPalette {
-    std::array<Pixel, kMaxBands> Bands;  // the first Count are set
-    Pixel Start = 0;
-    Pixel End = 0;
-    Pixel Unpainted = 0;
+    std::array<Pixel, kMaxBands> bands;  // the first Count are set
+    Pixel start = 0;
+    Pixel end = 0;
+    Pixel unpainted = 0;
 };
 
 // x(k) of one axis for k = -1 .. count + 1, from one incremental pass.
@@ -105,12 +104,12 @@ private:
 // Everything a shape painter needs for one paint.
 template <typename Pixel>
 struct TRasterJob {
-    TPixelRows<Pixel> Pixels;
-    int Count;
-    TDirection Direction;
-    TAxisPositions X;
-    TAxisPositions Y;
-    TPalette<Pixel> Colors;
+    TPixelRows<Pixel> pixels;
+    int count;
+    TDirection direction;
+    TAxisPositions x;
+    TAxisPositions y;
+    TPalette<Pixel> colors;
 };
 
 }  // namespace gradient

@@ -18,9 +18,9 @@ constexpr std::uint64_t kDroppedHalf = std::uint64_t(1) << (kDroppedBits - 1);
 
 // The quotient's first 64 significant bits, the next bit and whether anything follows.
 struct TLeadingBits {
-    std::uint64_t Top64;
-    bool Guard;
-    bool Sticky;
+    std::uint64_t top64;
+    bool guard;
+    bool sticky;
 };
 
 // Long division in 32-bit digits: the integer part (below 2^31) and three fraction digits give
@@ -50,11 +50,11 @@ bool ExtendedQuotientRoundsDown(int size, int divisor)
     const TLeadingBits bits = QuotientBits(std::uint64_t(size), std::uint64_t(divisor));
 
     // First rounding, to the 64-bit mantissa of the extended format.
-    const bool up = bits.Guard && (bits.Sticky || (bits.Top64 & 1) != 0);
-    if (up && bits.Top64 == std::numeric_limits<std::uint64_t>::max())
+    const bool up = bits.guard && (bits.sticky || (bits.top64 & 1) != 0);
+    if (up && bits.top64 == std::numeric_limits<std::uint64_t>::max())
         return false;  // carried into a power of two, which a double holds exactly: above
-    const std::uint64_t extended = bits.Top64 + (up ? 1 : 0);
-    const bool extendedBelow = !up && (bits.Guard || bits.Sticky);
+    const std::uint64_t extended = bits.top64 + (up ? 1 : 0);
+    const bool extendedBelow = !up && (bits.guard || bits.sticky);
 
     // Second rounding, to the double's 53 bits. A change here outweighs the first rounding's.
     const std::uint64_t dropped = extended & kDroppedMask;

@@ -24,25 +24,25 @@ bool StripesAreMirrored(TDirection direction) { return direction >= HCenterToEdg
 template <typename Pixel>
 std::vector<Pixel> StripeLine(const TRasterJob<Pixel>& job, const TAxisPositions& p, int length)
 {
-    std::vector<Pixel> line(std::size_t(length), job.Colors.Unpainted);
+    std::vector<Pixel> line(std::size_t(length), job.colors.unpainted);
     const auto paint = [&](int a, int b, Pixel pixel) {
         const TRange r = Clip(FillRange(a, b), length);
-        std::fill(line.begin() + r.Low, line.begin() + r.High, pixel);
+        std::fill(line.begin() + r.low, line.begin() + r.high, pixel);
     };
-    const bool mirrored = StripesAreMirrored(job.Direction);
-    const int n = job.Count;
+    const bool mirrored = StripesAreMirrored(job.direction);
+    const int n = job.count;
     for (int i = 0; i < n; ++i) {
-        paint(p[i] - 1, p[i + 1], job.Colors.Bands[std::size_t(i)]);
+        paint(p[i] - 1, p[i + 1], job.colors.bands[std::size_t(i)]);
         if (mirrored)
-            paint(length - p[i] + 1, length - p[i + 1], job.Colors.Bands[std::size_t(i)]);
+            paint(length - p[i] + 1, length - p[i + 1], job.colors.bands[std::size_t(i)]);
     }
     if (!mirrored) {
-        paint(p[n] - 1, length, job.Colors.End);
+        paint(p[n] - 1, length, job.colors.end);
         return line;
     }
     const int middle = MiddleLine(length);
-    paint(p[n] - 1, middle, job.Colors.End);
-    paint(middle - 1, length - p[n - 1], job.Colors.End);
+    paint(p[n] - 1, middle, job.colors.end);
+    paint(middle - 1, length - p[n - 1], job.colors.end);
     return line;
 }
 
@@ -50,13 +50,13 @@ std::vector<Pixel> StripeLine(const TRasterJob<Pixel>& job, const TAxisPositions
 template <typename Pixel>
 void PaintRows(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows<Pixel>& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.pixels;
     const TRange columns = Clip(FillRange(0, pixels.Width()), pixels.Width());
     if (columns.Empty())
         return;
-    const std::vector<Pixel> line = StripeLine(job, job.Y, pixels.Height());
+    const std::vector<Pixel> line = StripeLine(job, job.y, pixels.Height());
     for (int y = 0; y < pixels.Height(); ++y) {
-        if (line[std::size_t(y)] != job.Colors.Unpainted)
+        if (line[std::size_t(y)] != job.colors.unpainted)
             pixels.Fill(y, columns, line[std::size_t(y)]);
     }
 }
@@ -83,11 +83,11 @@ std::vector<TRange> PaintedRuns(const std::vector<Pixel>& line, Pixel unpainted)
 template <typename Pixel>
 void PaintColumns(const TRasterJob<Pixel>& job)
 {
-    const TPixelRows<Pixel>& pixels = job.Pixels;
+    const TPixelRows<Pixel>& pixels = job.pixels;
     const TRange rows = Clip(FillRange(0, pixels.Height()), pixels.Height());
-    const std::vector<Pixel> line = StripeLine(job, job.X, pixels.Width());
-    const std::vector<TRange> runs = PaintedRuns(line, job.Colors.Unpainted);
-    for (int y = rows.Low; y < rows.High; ++y) {
+    const std::vector<Pixel> line = StripeLine(job, job.x, pixels.Width());
+    const std::vector<TRange> runs = PaintedRuns(line, job.colors.unpainted);
+    for (int y = rows.low; y < rows.high; ++y) {
         for (const TRange run : runs)
             pixels.Copy(y, run, line.data());
     }
@@ -98,7 +98,7 @@ void PaintColumns(const TRasterJob<Pixel>& job)
 template <typename Pixel>
 void PaintStripes(const TRasterJob<Pixel>& job)
 {
-    if (StripesAreRows(job.Direction))
+    if (StripesAreRows(job.direction))
         PaintRows(job);
     else
         PaintColumns(job);

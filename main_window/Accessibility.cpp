@@ -58,7 +58,7 @@ void AlertNumberNotFound(TMyForm& f)
 {
     for (TEdit* number : {f.edLeft, f.edRight})
         QObject::connect(number, &QLineEdit::textChanged, f.Label1, [&f](const QString& text) {
-            if (text.size() != PencilNumberLength || f.Label1->Caption() != kNotFoundLabel)
+            if (text.size() != kPencilNumberLength || f.Label1->Caption() != kNotFoundLabel)
                 return;
             QAccessibleEvent event(f.Label1, QAccessible::Alert);
             QAccessible::updateAccessibility(&event);

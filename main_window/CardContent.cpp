@@ -26,12 +26,12 @@ TCardContent CardOf(const TMyForm& f)
     const TGradientPanel& panel = *f.GradientPanel1;
     const TGradient gradient{panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
     return {
-        .Left = Shown(f.Shape1, f.lbKleur1),
-        .Right = Shown(f.Shape2, f.lbKleur2),
-        .Gradient = gradient,
-        .Panel = panel.Surface(),
-        .Tones = {Shown(f.Shape3, f.lbLicht), Shown(f.Shape4, f.lbMiddel), Shown(f.Shape5, f.lbDonker)},
-        .ToneCaption = f.lbLMD->Caption(),
-        .Between = BetweenOf(gradient),
+        .left = Shown(f.Shape1, f.lbKleur1),
+        .right = Shown(f.Shape2, f.lbKleur2),
+        .gradient = gradient,
+        .panel = panel.Surface(),
+        .tones = {Shown(f.Shape3, f.lbLicht), Shown(f.Shape4, f.lbMiddel), Shown(f.Shape5, f.lbDonker)},
+        .toneCaption = f.lbLMD->Caption(),
+        .between = BetweenOf(gradient),
     };
 }

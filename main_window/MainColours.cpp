@@ -33,7 +33,7 @@ constexpr TMainColour kGeOr{185, 103, 183, TSide::Right, u"3 Toonwaarden Geel-Or
 // A tone swatch shows the pencil's colour and name; its caption keeps the scheme's colour.
 void ShowTone(TMyForm& form, TShape* swatch, TLabel* caption, int pencilNumber)
 {
-    const int entry = FindPencilNumber(pencilNumber).Index;
+    const int entry = FindPencilNumber(pencilNumber).index;
     swatch->SetBrushColor(PencilColor(entry));
     caption->SetCaption(PencilName(entry));
     AnnouncePencils(form);

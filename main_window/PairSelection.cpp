@@ -14,16 +14,16 @@ struct TStep {
     int to;
     int delta;
 };
-constexpr TStep kBack{2, PencilCount, -1};
-constexpr TStep kForward{0, PencilCount - 1, 1};
-constexpr TStep kTenForward{0, PencilCount, 10};
+constexpr TStep kBack{2, kPencilCount, -1};
+constexpr TStep kForward{0, kPencilCount - 1, 1};
+constexpr TStep kTenForward{0, kPencilCount, 10};
 
 void StepSide(TMyForm& form, TSide side, const TStep& step)
 {
     int& index = SideOf(form, side).index;
     if (index < step.from || index > step.to)
         return;
-    index = std::min(index + step.delta, PencilCount);
+    index = std::min(index + step.delta, kPencilCount);
     ShowSideByIndex(form, side);
     form.SyncCombos();
 }
@@ -37,7 +37,7 @@ void ListChanged(TMyForm& form, TSide side)
 
 void NumberChanged(TMyForm& form, TSide side)
 {
-    if (SideOf(form, side).number->Text().size() == PencilNumberLength)
+    if (SideOf(form, side).number->Text().size() == kPencilNumberLength)
         ShowTypedOnSide(form, side);
 }
 
@@ -63,8 +63,8 @@ void TMyForm::PickRandomPair()
     // repeat the pair when "Rnd" is pressed twice within one clock tick.
     Randomize();
     do {
-        LeftIndex = 1 + Random(PencilCount);
-        RightIndex = 1 + Random(PencilCount);
+        LeftIndex = 1 + Random(kPencilCount);
+        RightIndex = 1 + Random(kPencilCount);
     } while (LeftIndex == RightIndex);
     ShowLeftByIndex();
     ShowRightByIndex();

@@ -35,22 +35,22 @@ void ShowTypedOnSide(TMyForm& form, TSide side)
 {
     const TSideView s = SideOf(form, side);
     const TFindResult found = FindPencil(s.number->Text().toStdU16String());
-    if (!found.Found) {
+    if (!found.found) {
         form.Label1->SetCaption(kNotFoundLabel);
         return;
     }
-    PutPencilOnSide(form, side, found.Index);
-    s.list->SetItemIndex(found.Index);
-    s.index = found.Index;
+    PutPencilOnSide(form, side, found.index);
+    s.list->SetItemIndex(found.index);
+    s.index = found.index;
 }
 
 void ShowNumberOnSide(TMyForm& form, TSide side, int pencilNumber)
 {
     const TSideView s = SideOf(form, side);
     const TFindResult found = FindPencilNumber(pencilNumber);
-    PutPencilOnSide(form, side, found.Index);
+    PutPencilOnSide(form, side, found.index);
     s.number->SetText(QString());
-    s.index = found.Index;
+    s.index = found.index;
 }
 
 void TMyForm::ShowLeftByIndex() { ShowSideByIndex(*this, TSide::Left); }

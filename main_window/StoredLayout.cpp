@@ -111,7 +111,7 @@ QFont FontOf(const QWidget& owner, const TFontProps& props)
 QStringList PencilListItems()
 {
     QStringList items;
-    for (int i = 0; i <= PencilCount; ++i) {
+    for (int i = 0; i <= kPencilCount; ++i) {
         const std::string_view text = ListText(i);
         items << QString::fromLatin1(text.data(), qsizetype(text.size()));
     }

@@ -11,9 +11,9 @@ namespace {
 
 // A 128-bit unsigned value: the ellipse test squares products of two 32-bit box sides.
 struct TWide {
-    std::uint64_t High = 0;
-    std::uint64_t Low = 0;
-    friend bool operator<=(TWide a, TWide b) { return a.High != b.High ? a.High < b.High : a.Low <= b.Low; }
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    friend bool operator<=(TWide a, TWide b) { return a.high != b.high ? a.high < b.high : a.low <= b.low; }
 };
 
 constexpr std::uint64_t kLow32 = 0xFFFFFFFFu;
@@ -69,7 +69,7 @@ private:
 void FillRow(QImage& image, int y, TRange columns, std::uint32_t pixel)
 {
     auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-    std::fill(row + columns.Low, row + columns.High, pixel);
+    std::fill(row + columns.low, row + columns.high, pixel);
 }
 
 }  // namespace
@@ -78,18 +78,18 @@ TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y)
 {
     const TRange xs = platform::FillRange<std::int64_t>(x1, x2);
     const TRange ys = platform::FillRange<std::int64_t>(y1, y2);
-    const std::int64_t a = xs.High - xs.Low;
-    const std::int64_t b = ys.High - ys.Low;
+    const std::int64_t a = xs.high - xs.low;
+    const std::int64_t b = ys.high - ys.low;
     if (a <= 0 || b <= 0)
         return {};
-    const std::int64_t offsetY = 2 * std::int64_t(y) + 1 - (ys.Low + ys.High);
+    const std::int64_t offsetY = 2 * std::int64_t(y) + 1 - (ys.low + ys.high);
     const std::uint64_t absY = std::uint64_t(offsetY < 0 ? -offsetY : offsetY);
     if (absY > std::uint64_t(b))
         return {};
 
     std::int64_t reach = std::int64_t(TEllipseRow(a, b, absY).Reach());
     // X = 2x + 1 - (low + high) must have the parity of low + high + 1.
-    const std::int64_t sum = xs.Low + xs.High;
+    const std::int64_t sum = xs.low + xs.high;
     if (((reach + sum + 1) & 1) != 0)
         --reach;
     if (reach < 0)
@@ -106,7 +106,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (columns.Empty())
         return;
     const std::uint32_t pixel = ToPixel(Brush.Color);
-    for (auto y = rows.Low; y < rows.High; ++y)
+    for (auto y = rows.low; y < rows.high; ++y)
         FillRow(surface_, int(y), columns, pixel);
 }
 
@@ -115,9 +115,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     assert(surface_.isNull() || surface_.depth() == 32);
     const TRange rows = platform::Clip(platform::FillRange<std::int64_t>(y1, y2), surface_.height());
     const std::uint32_t pixel = ToPixel(Brush.Color);
-    for (auto y = rows.Low; y < rows.High; ++y) {
+    for (auto y = rows.low; y < rows.high; ++y) {
         const TSpan span = EllipseRowSpan(x1, y1, x2, y2, int(y));
-        const TRange columns = platform::Clip(TRange{span.Left, span.Right}, surface_.width());
+        const TRange columns = platform::Clip(TRange{span.left, span.right}, surface_.width());
         if (!columns.Empty())
             FillRow(surface_, int(y), columns, pixel);
     }

@@ -20,8 +20,8 @@ struct TBrush {
 
 // One row's filled columns [Left, Right) of an ellipse; empty when Left >= Right.
 struct TSpan {
-    int Left = 0;
-    int Right = 0;
+    int left = 0;
+    int right = 0;
 };
 
 // The columns of row y that Ellipse(x1, y1, x2, y2) fills. The canvas and every fast painter

@@ -13,10 +13,10 @@ namespace platform {
 // stay within the control.
 template <typename Int>
 struct TRange {
-    Int Low;
-    Int High;  // exclusive
+    Int low;
+    Int high;  // exclusive
 
-    constexpr bool Empty() const { return Low >= High; }
+    constexpr bool Empty() const { return low >= high; }
 };
 
 // The rectangle rule of the canvas: from the smaller coordinate to one short of the larger.
@@ -30,7 +30,7 @@ constexpr TRange<Int> FillRange(Int a, Int b)
 template <typename Int>
 constexpr TRange<Int> Clip(TRange<Int> r, std::type_identity_t<Int> size)
 {
-    const TRange<Int> clipped{std::max<Int>(r.Low, 0), std::min<Int>(r.High, size)};
+    const TRange<Int> clipped{std::max<Int>(r.low, 0), std::min<Int>(r.high, size)};
     return clipped.Empty() ? TRange<Int>{} : clipped;
 }
 

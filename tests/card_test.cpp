@@ -82,15 +82,15 @@ protected:
     void ExpectCardShowsTheWindow(const Rendered& r, const TCardContent& content, int tolerance)
     {
         const TCardLayout l = LayoutCard(content);
-        EXPECT_EQ(r.At(l.LeftSwatch.center()), Pixel(ColourOf(45)));
-        EXPECT_EQ(r.At(l.RightSwatch.center()), Pixel(ColourOf(EntryNumbered("121"))));
+        EXPECT_EQ(r.At(l.leftSwatch.center()), Pixel(ColourOf(45)));
+        EXPECT_EQ(r.At(l.rightSwatch.center()), Pixel(ColourOf(EntryNumbered("121"))));
         const char* tones[] = {"171", "112", "165"};
         for (std::size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(r.At(l.Tones[i].center()), Pixel(ColourOf(EntryNumbered(tones[i])))) << tones[i];
+            EXPECT_EQ(r.At(l.tones[i].center()), Pixel(ColourOf(EntryNumbered(tones[i])))) << tones[i];
         // Three points of the gradient: the panel's own pixel there.
         const QImage& panel = form->GradientPanel1->Surface();
         for (double at : {0.25, 0.5, 0.75}) {
-            const QPointF card = l.Gradient.topLeft() + QPointF(l.Gradient.width() * at, l.Gradient.height() / 2);
+            const QPointF card = l.gradient.topLeft() + QPointF(l.gradient.width() * at, l.gradient.height() / 2);
             const QRgb own = panel.pixel(int(panel.width() * at), panel.height() / 2) | 0xFF000000u;
             EXPECT_TRUE(Near(r.At(card), own, tolerance))
                 << "at " << at << ": card " << std::hex << r.At(card) << ", panel " << own;
@@ -107,10 +107,10 @@ TEST_F(Card, PngHoldsThePanelsOwnPixels)
     ASSERT_EQ(SaveCard(content, path), QString());
     const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
-    ExpectCardShowsTheWindow({image, image.width() / LayoutCard(content).Size.width(), {}}, content, 0);
+    ExpectCardShowsTheWindow({image, image.width() / LayoutCard(content).size.width(), {}}, content, 0);
     // The whole gradient, pixel for pixel.
     const QImage& panel = form->GradientPanel1->Surface();
-    const QPoint corner = LayoutCard(content).Gradient.topLeft().toPoint();
+    const QPoint corner = LayoutCard(content).gradient.topLeft().toPoint();
     int differing = 0;
     for (int y = 0; y < panel.height(); ++y)
         for (int x = 0; x < panel.width(); ++x) {
@@ -129,7 +129,7 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
     const TCardContent content = CardOf(*form);
     const QString path = dir.filePath(QStringLiteral("kaart.pdf"));
     ASSERT_EQ(SaveCard(content, path), QString());
-    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).Size), content, 3);
+    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
 
     const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const QString& expected : {QStringLiteral("143 Cobalt blue"), QStringLiteral("#3F79D9"),
@@ -156,7 +156,7 @@ TEST_F(Card, PrintedCardIsTheSameCard)
     printer.setPageSize(CardPageSize());
     printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
     PrintCard(content, printer);
-    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).Size), content, 3);
+    ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
 }
 
 TEST_F(Card, AFailedSaveSaysWhyAndLeavesNoFile)

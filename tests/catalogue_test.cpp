@@ -17,7 +17,7 @@ TEST(PencilTable, HoldsOneHundredTwentyWellFormedEntries)
 {
     std::set<std::string_view> numbers;
     int dark = 0;
-    for (int i = 1; i <= PencilCount; ++i) {
+    for (int i = 1; i <= kPencilCount; ++i) {
         SCOPED_TRACE(i);
         const TPencil& p = PencilTable[i];
         ASSERT_EQ(p.ColorCode.size(), 9u);
@@ -67,7 +67,7 @@ TEST(PencilLists, DifferFromTheTableOnlyInTwoApostrophes)
 {
     EXPECT_EQ(ListText(0), "Mijn Faber Castell Lijst");
     int differing = 0;
-    for (int i = 1; i <= PencilCount; ++i)
+    for (int i = 1; i <= kPencilCount; ++i)
         differing += ListText(i) != PencilTable[i].PencilName;
     EXPECT_EQ(differing, 2);
     EXPECT_EQ(ListText(61), "159 Hooker's green");
@@ -93,18 +93,18 @@ TEST(FindPencil, FindsByNumberTextAndReportsMissesAtTheLastEntry)
     for (const FindCase& c : cases) {
         SCOPED_TRACE(QString::fromStdU16String(c.key).toStdString());
         const TFindResult r = FindPencil(c.key);
-        EXPECT_EQ(r.Found, c.found);
-        EXPECT_EQ(r.Index, c.index);
+        EXPECT_EQ(r.found, c.found);
+        EXPECT_EQ(r.index, c.index);
     }
 }
 
 TEST(FindPencil, FindsEveryEntryByItsOwnNumber)
 {
-    for (int i = 1; i <= PencilCount; ++i) {
+    for (int i = 1; i <= kPencilCount; ++i) {
         const std::string_view n = PencilTable[i].PencilName.substr(0, 3);
         const TFindResult r = FindPencil(std::u16string(n.begin(), n.end()));
-        EXPECT_TRUE(r.Found);
-        EXPECT_EQ(r.Index, i);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.index, i);
     }
 }
 

@@ -60,7 +60,7 @@ TEST(PencilsBetween, RunFromTheStartPencilToTheEndPencilInBandOrder)
 
 TEST(PencilsBetween, ReadThePencilColoursAsTheWindowDoes)
 {
-    for (int entry = 1; entry <= PencilCount; ++entry)
+    for (int entry = 1; entry <= kPencilCount; ++entry)
         EXPECT_EQ(PencilColour(entry), PencilColor(entry)) << entry;
 }
 
@@ -99,7 +99,7 @@ private:
 TEST(PencilsBetween, GiveThePlainSearchsRunsForRandomPairsAndCounts)
 {
     std::mt19937 random(2024);
-    std::uniform_int_distribution<int> entry(1, PencilCount), count(1, 255), direction(0, kDirectionCount - 1);
+    std::uniform_int_distribution<int> entry(1, kPencilCount), count(1, 255), direction(0, kDirectionCount - 1);
     PlainReference plain;
     for (int i = 0; i < 10000; ++i) {
         // Mostly pencil pairs, as the window shows; every fourth pair two arbitrary colours.

@@ -49,7 +49,7 @@ TEST(NearestPencil, AgreesWithAnIndependentComputation)
 
 TEST(NearestPencil, OfAPencilsOwnColourIsThatPencilOrAnEarlierTwin)
 {
-    for (int entry = 1; entry <= PencilCount; ++entry) {
+    for (int entry = 1; entry <= kPencilCount; ++entry) {
         SCOPED_TRACE(entry);
         const TPencilMatch match = NearestPencil(PencilLabs()[std::size_t(entry - 1)]);
         EXPECT_EQ(match.deltaE, 0.0);
@@ -66,7 +66,7 @@ TEST(NearestPencils, AreTheKSmallestDifferencesInOrder)
         const int k = 1 + trial % 7;
         const std::vector<TPencilMatch> nearest = NearestPencils(lab, k);
         ASSERT_EQ(int(nearest.size()), k);
-        std::vector<bool> listed(PencilCount + 1);
+        std::vector<bool> listed(kPencilCount + 1);
         for (std::size_t i = 0; i < nearest.size(); ++i) {
             EXPECT_DOUBLE_EQ(nearest[i].deltaE, DeltaE2000(lab, PencilLabs()[std::size_t(nearest[i].entry - 1)]));
             if (i > 0) {
@@ -75,14 +75,14 @@ TEST(NearestPencils, AreTheKSmallestDifferencesInOrder)
             }
             listed[std::size_t(nearest[i].entry)] = true;
         }
-        for (int entry = 1; entry <= PencilCount; ++entry) {
+        for (int entry = 1; entry <= kPencilCount; ++entry) {
             if (!listed[std::size_t(entry)]) {
                 EXPECT_GE(DeltaE2000(lab, PencilLabs()[std::size_t(entry - 1)]), nearest.back().deltaE) << entry;
             }
         }
     }
     EXPECT_TRUE(NearestPencils(LabOf(0), 0).empty());
-    EXPECT_EQ(NearestPencils(LabOf(0), 500).size(), std::size_t(PencilCount));
+    EXPECT_EQ(NearestPencils(LabOf(0), 500).size(), std::size_t(kPencilCount));
 }
 
 // The quick search must give the plain search's pencil and difference, its tie rule included,
@@ -91,7 +91,7 @@ TEST(NearestPencils, AreTheKSmallestDifferencesInOrder)
 TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
 {
     std::mt19937 random(17);
-    std::uniform_int_distribution<int> entry(1, PencilCount), hint(-2, PencilCount + 2), step(-3, 3);
+    std::uniform_int_distribution<int> entry(1, kPencilCount), hint(-2, kPencilCount + 2), step(-3, 3);
     for (int i = 0; i < 30000; ++i) {
         TColor colour = TColor(random() & 0xFFFFFF);
         if (i % 3 == 1) {

@@ -17,12 +17,12 @@ constexpr int kImageHeight = 7;
 constexpr TColor kBrush = 0x00C08040;
 
 struct TBox {
-    int X1, Y1, X2, Y2;
+    int x1, y1, x2, y2;
 };
 
 std::ostream& operator<<(std::ostream& out, const TBox& b)
 {
-    return out << "(" << b.X1 << ", " << b.Y1 << ", " << b.X2 << ", " << b.Y2 << ")";
+    return out << "(" << b.x1 << ", " << b.y1 << ", " << b.x2 << ", " << b.y2 << ")";
 }
 
 // A small image, every pixel kUntouched, and a canvas with the clear pen on it.
@@ -48,8 +48,8 @@ protected:
 
 // Inside the image, filled exactly where a <= x < b and c <= y < d.
 struct TRectangleCase {
-    TBox Call;
-    TBox Filled;
+    TBox call;
+    TBox filled;
 };
 
 TEST_F(CanvasTest, RectangleFillsOneShortOfTheLargerCornerAndClips)
@@ -66,12 +66,12 @@ TEST_F(CanvasTest, RectangleFillsOneShortOfTheLargerCornerAndClips)
         {{-1, 0, 0, 7}, {0, 0, 0, 0}},  // wholly left of the image
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << "Rectangle" << c.Call);
+        SCOPED_TRACE(testing::Message() << "Rectangle" << c.call);
         image.fill(kUntouched);
-        canvas.Rectangle(c.Call.X1, c.Call.Y1, c.Call.X2, c.Call.Y2);
+        canvas.Rectangle(c.call.x1, c.call.y1, c.call.x2, c.call.y2);
         for (int y = 0; y < kImageHeight; ++y) {
             for (int x = 0; x < kImageWidth; ++x) {
-                const bool expected = c.Filled.X1 <= x && x < c.Filled.X2 && c.Filled.Y1 <= y && y < c.Filled.Y2;
+                const bool expected = c.filled.x1 <= x && x < c.filled.x2 && c.filled.y1 <= y && y < c.filled.y2;
                 EXPECT_EQ(Filled(x, y), expected) << "pixel " << x << ", " << y;
             }
         }
@@ -93,8 +93,8 @@ TEST_F(CanvasTest, BrushColourIgnoresTheTopByte)
 // half-pixel offsets X, Y and box sides A, B.
 bool CentreInside(const TBox& call, int x, int y)
 {
-    const std::int64_t l = std::min(call.X1, call.X2), h = std::max(call.X1, call.X2) - 1;
-    const std::int64_t t = std::min(call.Y1, call.Y2), b = std::max(call.Y1, call.Y2) - 1;
+    const std::int64_t l = std::min(call.x1, call.x2), h = std::max(call.x1, call.x2) - 1;
+    const std::int64_t t = std::min(call.y1, call.y2), b = std::max(call.y1, call.y2) - 1;
     const std::int64_t a = h - l, bb = b - t;
     if (a <= 0 || bb <= 0)
         return false;
@@ -129,7 +129,7 @@ TEST(Ellipse, FillsThePixelsWhoseCentresLieInTheInscribedEllipse)
         TCanvas canvas(image);
         canvas.Pen.Style = psClear;
         canvas.Brush.Color = kBrush;
-        canvas.Ellipse(box.X1, box.Y1, box.X2, box.Y2);
+        canvas.Ellipse(box.x1, box.y1, box.x2, box.y2);
         int mismatches = 0;
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
@@ -151,12 +151,12 @@ TEST(Ellipse, RowSpansAreSymmetricAndNestedForCommonCentres)
         for (int inset = 0; inset < kH / 2; inset += 3) {
             const TSpan span = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, row);
             const TSpan mirrored = EllipseRowSpan(inset * 2 - 1, inset - 1, kW - inset * 2, kH - inset, kH - 3 - row);
-            EXPECT_EQ(span.Left, mirrored.Left) << "row " << row << ", inset " << inset;
-            EXPECT_EQ(span.Right, mirrored.Right) << "row " << row << ", inset " << inset;
-            if (span.Left >= span.Right)
+            EXPECT_EQ(span.left, mirrored.left) << "row " << row << ", inset " << inset;
+            EXPECT_EQ(span.right, mirrored.right) << "row " << row << ", inset " << inset;
+            if (span.left >= span.right)
                 break;
-            EXPECT_EQ(span.Left + span.Right, kW - 2) << "row " << row << ", inset " << inset;
-            EXPECT_TRUE(outer.Left <= span.Left && span.Right <= outer.Right) << "row " << row << ", inset " << inset;
+            EXPECT_EQ(span.left + span.right, kW - 2) << "row " << row << ", inset " << inset;
+            EXPECT_TRUE(outer.left <= span.left && span.right <= outer.right) << "row " << row << ", inset " << inset;
             outer = span;
         }
     }
@@ -168,8 +168,8 @@ TEST(Ellipse, RowSpansAreSymmetricAndNestedForCommonCentres)
 bool CentreInsideWide(const TBox& call, std::int64_t x, int y)
 {
     __extension__ typedef unsigned __int128 Wide;
-    const std::int64_t l = std::min(call.X1, call.X2), h = std::int64_t(std::max(call.X1, call.X2)) - 1;
-    const std::int64_t t = std::min(call.Y1, call.Y2), b = std::int64_t(std::max(call.Y1, call.Y2)) - 1;
+    const std::int64_t l = std::min(call.x1, call.x2), h = std::int64_t(std::max(call.x1, call.x2)) - 1;
+    const std::int64_t t = std::min(call.y1, call.y2), b = std::int64_t(std::max(call.y1, call.y2)) - 1;
     const std::int64_t dx = 2 * x + 1 - (l + h);
     const std::int64_t dy = 2 * std::int64_t(y) + 1 - (t + b);
     const Wide a = Wide(h - l), bb = Wide(b - t);
@@ -181,8 +181,8 @@ bool CentreInsideWide(const TBox& call, std::int64_t x, int y)
 #endif
 
 struct THugeCase {
-    TBox Box;
-    int Row;
+    TBox box;
+    int row;
 };
 
 TEST(Ellipse, HugeBoxesKeepExactSpanEnds)
@@ -206,12 +206,12 @@ TEST(Ellipse, HugeBoxesKeepExactSpanEnds)
     }};
     for (const auto& [box, y] : kCases) {
         SCOPED_TRACE(testing::Message() << "Ellipse" << box << " row " << y);
-        const TSpan span = EllipseRowSpan(box.X1, box.Y1, box.X2, box.Y2, y);
-        ASSERT_LT(span.Left, span.Right);
-        EXPECT_TRUE(CentreInsideWide(box, span.Left, y));
-        EXPECT_TRUE(CentreInsideWide(box, std::int64_t(span.Right) - 1, y));
-        EXPECT_FALSE(CentreInsideWide(box, std::int64_t(span.Left) - 1, y));
-        EXPECT_FALSE(CentreInsideWide(box, span.Right, y));
+        const TSpan span = EllipseRowSpan(box.x1, box.y1, box.x2, box.y2, y);
+        ASSERT_LT(span.left, span.right);
+        EXPECT_TRUE(CentreInsideWide(box, span.left, y));
+        EXPECT_TRUE(CentreInsideWide(box, std::int64_t(span.right) - 1, y));
+        EXPECT_FALSE(CentreInsideWide(box, std::int64_t(span.left) - 1, y));
+        EXPECT_FALSE(CentreInsideWide(box, span.right, y));
     }
 #endif
 }

@@ -158,7 +158,7 @@ TEST(Equivalence, RowsWithGapsBetweenThem)
 TEST(Equivalence, KeptShapeFollowsEveryChange)
 {
     struct TStep {
-        int Width, Height, Count, Direction;
+        int width, height, count, direction;
     };
     constexpr std::array<TStep, 9> kSteps = {{
         {387, 94, 255, int(EllipticOut)},
@@ -175,10 +175,10 @@ TEST(Equivalence, KeptShapeFollowsEveryChange)
     for (const TLookupKernel kernel : kernels) {
         TGradientPainter painter(kernel);
         for (const TStep& step : kSteps) {
-            const TGradient gradient{kFrom, kTo, TCountOfColor(step.Count), TDirection(step.Direction)};
-            EXPECT_TRUE(Agree(GradientByCanvas(step.Width, step.Height, gradient),
-                              PaintedBy(painter, step.Width, step.Height, gradient), kernel))
-                << step.Width << " x " << step.Height << ", " << step.Count << " bands, direction " << step.Direction;
+            const TGradient gradient{kFrom, kTo, TCountOfColor(step.count), TDirection(step.direction)};
+            EXPECT_TRUE(Agree(GradientByCanvas(step.width, step.height, gradient),
+                              PaintedBy(painter, step.width, step.height, gradient), kernel))
+                << step.width << " x " << step.height << ", " << step.count << " bands, direction " << step.direction;
         }
     }
 }

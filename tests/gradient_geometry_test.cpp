@@ -13,7 +13,7 @@ namespace gradient {
 namespace {
 
 struct TMulDivCase {
-    int A, B, C, Expected;
+    int a, b, c, expected;
 };
 
 TEST(MulDiv, RoundsHalvesAwayFromZeroAndReportsFailureAsMinusOne)
@@ -37,15 +37,15 @@ TEST(MulDiv, RoundsHalvesAwayFromZeroAndReportsFailureAsMinusOne)
         {0x40000000, 4, 2, -1},
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.A << " * " << c.B << " / " << c.C);
-        EXPECT_EQ(MulDiv(c.A, c.B, c.C), c.Expected);
+        SCOPED_TRACE(testing::Message() << c.a << " * " << c.b << " / " << c.c);
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected);
     }
 }
 
 // Expected values worked out with exact rational arithmetic, rounding the quotient to 64 and
 // then to 53 significant bits.
 struct TPositionCase {
-    int Size, Divisor, K, Expected;
+    int size, divisor, k, expected;
 };
 
 TEST(StepAxis, PositionIsTheTruncatedProductWithTheStoredStep)
@@ -70,8 +70,8 @@ TEST(StepAxis, PositionIsTheTruncatedProductWithTheStoredStep)
         {94, 6, -3, -46},  // truncation toward zero is symmetric
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.Size << " / " << c.Divisor << " * " << c.K);
-        EXPECT_EQ(TStepAxis(c.Size, c.Divisor).At(c.K), c.Expected);
+        SCOPED_TRACE(testing::Message() << c.size << " / " << c.divisor << " * " << c.k);
+        EXPECT_EQ(TStepAxis(c.size, c.divisor).At(c.k), c.expected);
     }
 }
 
@@ -89,8 +89,8 @@ TEST(StepAxis, PositionTableMatchesSinglePositions)
 }
 
 struct TRoundingCase {
-    int Size, Divisor;
-    bool Below;
+    int size, divisor;
+    bool below;
 };
 
 TEST(StepAxis, FindsTheDirectionOfTheDoubleRounding)
@@ -108,8 +108,8 @@ TEST(StepAxis, FindsTheDirectionOfTheDoubleRounding)
         {960967948, 3603, false},
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.Size << " / " << c.Divisor);
-        EXPECT_EQ(ExtendedQuotientRoundsDown(c.Size, c.Divisor), c.Below);
+        SCOPED_TRACE(testing::Message() << c.size << " / " << c.divisor);
+        EXPECT_EQ(ExtendedQuotientRoundsDown(c.size, c.divisor), c.below);
     }
 }
 
@@ -153,8 +153,8 @@ TEST(Steps, EachDirectionUsesItsDivisors)
     for (int d = 0; d <= kDirectionCount; ++d) {
         SCOPED_TRACE(testing::Message() << "direction " << d);
         const TGradientSteps steps = StepsFor(TDirection(d), 1000, 600, 9);
-        EXPECT_EQ(steps.X.At(1), kSteps[std::size_t(d)][0]);
-        EXPECT_EQ(steps.Y.At(1), kSteps[std::size_t(d)][1]);
+        EXPECT_EQ(steps.x.At(1), kSteps[std::size_t(d)][0]);
+        EXPECT_EQ(steps.y.At(1), kSteps[std::size_t(d)][1]);
     }
 }
 
@@ -174,15 +174,15 @@ TEST(Ends, TenDirectionsStartFromColorTo)
     for (int d = 0; d < int(kStartsWithTo.size()); ++d) {
         SCOPED_TRACE(testing::Message() << "direction " << d);
         const TGradientEnds ends = EndsFor(TDirection(d), kFrom, kTo);
-        EXPECT_EQ(ends.Start, kStartsWithTo[std::size_t(d)] ? kTo : kFrom);
-        EXPECT_EQ(ends.End, kStartsWithTo[std::size_t(d)] ? kFrom : kTo);
+        EXPECT_EQ(ends.start, kStartsWithTo[std::size_t(d)] ? kTo : kFrom);
+        EXPECT_EQ(ends.end, kStartsWithTo[std::size_t(d)] ? kFrom : kTo);
     }
 }
 
 struct TBandCase {
-    TColor Start, End;
-    int Count;
-    std::array<TColor, 3> FirstBands;
+    TColor start, end;
+    int count;
+    std::array<TColor, 3> firstBands;
 };
 
 TEST(BandColor, StepsEachChannelWithMulDiv)
@@ -196,9 +196,9 @@ TEST(BandColor, StepsEachChannelWithMulDiv)
         {RGB(0, 0, 0), RGB(255, 0, 0), 4, {RGB(0, 0, 0), RGB(85, 0, 0), RGB(170, 0, 0)}},
     }};
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << std::hex << c.Start << " -> " << c.End << " in " << std::dec << c.Count);
-        for (int i = 0; i < std::min(c.Count, 3); ++i)
-            EXPECT_EQ(BandColor({c.Start, c.End}, i, c.Count), c.FirstBands[std::size_t(i)]) << "band " << i;
+        SCOPED_TRACE(testing::Message() << std::hex << c.start << " -> " << c.end << " in " << std::dec << c.count);
+        for (int i = 0; i < std::min(c.count, 3); ++i)
+            EXPECT_EQ(BandColor({c.start, c.end}, i, c.count), c.firstBands[std::size_t(i)]) << "band " << i;
     }
 }
 

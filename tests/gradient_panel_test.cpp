@@ -18,14 +18,14 @@ class CountingPanel : public TGradientPanel {
 public:
     using TGradientPanel::TGradientPanel;
 
-    int Paints = 0;
-    TGradient Seen;
+    int paints = 0;
+    TGradient seen;
 
 protected:
     void Paint() override
     {
-        ++Paints;
-        Seen = {ColorFrom(), ColorTo(), ColorCount(), Direction()};
+        ++paints;
+        seen = {ColorFrom(), ColorTo(), ColorCount(), Direction()};
         TGradientPanel::Paint();
     }
 };
@@ -53,15 +53,15 @@ TEST_F(PanelTest, ConstructionSetsDefaultsAndOnlyDefersThePaint)
     EXPECT_EQ(panel->Direction(), TopToBottom);
     EXPECT_EQ(panel->width(), 100);
     EXPECT_EQ(panel->height(), 100);
-    EXPECT_EQ(panel->Paints, 0);
+    EXPECT_EQ(panel->paints, 0);
     EXPECT_TRUE(panel->Surface().isNull()) << "nothing painted yet";
 }
 
 struct TWrite {
-    const char* Name;
-    std::function<void(TGradientPanel&)> Same;
-    std::function<void(TGradientPanel&)> Change;
-    TGradient After;  // the properties after Change
+    const char* name;
+    std::function<void(TGradientPanel&)> same;
+    std::function<void(TGradientPanel&)> change;
+    TGradient after;  // the properties after Change
 };
 
 TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
@@ -85,17 +85,17 @@ TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
          {clBlue, clBlack, 64, EllipticOut}},
     }};
     for (const TWrite& write : kWrites) {
-        SCOPED_TRACE(write.Name);
+        SCOPED_TRACE(write.name);
         panel = std::make_unique<CountingPanel>(nullptr);
-        write.Same(*panel);
-        EXPECT_EQ(panel->Paints, 0);
-        write.Change(*panel);
-        EXPECT_EQ(panel->Paints, 1);
-        EXPECT_TRUE(SameGradient(PropertiesOf(*panel), write.After));
-        EXPECT_TRUE(SameGradient(panel->Seen, write.After)) << "stored before the paint";
-        EXPECT_EQ(panel->Surface(), GradientByPainter(100, 100, write.After, kTransparent));
-        write.Change(*panel);
-        EXPECT_EQ(panel->Paints, 1) << "writing the new value again";
+        write.same(*panel);
+        EXPECT_EQ(panel->paints, 0);
+        write.change(*panel);
+        EXPECT_EQ(panel->paints, 1);
+        EXPECT_TRUE(SameGradient(PropertiesOf(*panel), write.after));
+        EXPECT_TRUE(SameGradient(panel->seen, write.after)) << "stored before the paint";
+        EXPECT_EQ(panel->Surface(), GradientByPainter(100, 100, write.after, kTransparent));
+        write.change(*panel);
+        EXPECT_EQ(panel->paints, 1) << "writing the new value again";
     }
 }
 
@@ -116,9 +116,9 @@ TEST_F(PanelTest, EmptyPanelPaintsNothing)
 {
     for (const auto& [w, h] : {std::pair{0, 40}, std::pair{40, 0}, std::pair{0, 0}}) {
         panel->resize(w, h);
-        const int before = panel->Paints;
+        const int before = panel->paints;
         panel->SetColorFrom(panel->ColorFrom() + 1);
-        EXPECT_EQ(panel->Paints, before + 1);
+        EXPECT_EQ(panel->paints, before + 1);
         EXPECT_TRUE(panel->Surface().isNull()) << w << " x " << h;
     }
 }

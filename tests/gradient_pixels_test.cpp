@@ -238,12 +238,12 @@ TEST(RawValues, CountZeroPaintsOnlyBackgroundAndClosingShapes)
         const int painted = CountPainted(image);
         if (direction == EllipticIn || direction == EllipticOut) {
             EXPECT_EQ(painted, (kW - 1) * (kH - 1));
-            EXPECT_EQ(image.pixel(0, 0), ToPixel(ends.Start));
+            EXPECT_EQ(image.pixel(0, 0), ToPixel(ends.start));
         } else if (direction == EdgesToCenter || direction == CenterToEdges || direction >= TopLeft) {
             EXPECT_EQ(painted, 0) << "nested rectangles have no closing shape";
         } else {
             EXPECT_GT(painted, 0);
-            EXPECT_EQ(CountPaintedOtherThan(image, ends.End), 0);
+            EXPECT_EQ(CountPaintedOtherThan(image, ends.end), 0);
         }
     }
 }

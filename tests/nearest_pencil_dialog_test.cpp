@@ -36,7 +36,7 @@ std::vector<Match> FiveNearest(TColor colour)
 {
     const TLab lab = LabOf(colour);
     std::vector<Match> all;
-    for (int entry = 1; entry <= PencilCount; ++entry)
+    for (int entry = 1; entry <= kPencilCount; ++entry)
         all.push_back({entry, DeltaE2000(lab, PencilLabs()[std::size_t(entry - 1)])});
     std::stable_sort(all.begin(), all.end(), [](const Match& a, const Match& b) { return a.deltaE < b.deltaE; });
     all.resize(5);

@@ -281,7 +281,7 @@ TEST_F(PairSelection, RndDrawsTwoDifferentPencilsAndBringsTheListsAlong)
 TEST_F(PairSelection, RandomPairsAreRoughlyUniformOverOrderedPairs)
 {
     constexpr int kDraws = 36'000;
-    std::array<int, PencilCount + 1> left{}, right{};
+    std::array<int, kPencilCount + 1> left{}, right{};
     int leftBelowRight = 0;
     for (int i = 0; i < kDraws; ++i) {
         form->PickRandomPair();
@@ -290,10 +290,10 @@ TEST_F(PairSelection, RandomPairsAreRoughlyUniformOverOrderedPairs)
         ++right[form->RightIndex];
         leftBelowRight += form->LeftIndex < form->RightIndex;
     }
-    auto chiSquare = [](const std::array<int, PencilCount + 1>& counts) {
-        const double expected = double(kDraws) / PencilCount;
+    auto chiSquare = [](const std::array<int, kPencilCount + 1>& counts) {
+        const double expected = double(kDraws) / kPencilCount;
         double sum = 0;
-        for (int i = 1; i <= PencilCount; ++i)
+        for (int i = 1; i <= kPencilCount; ++i)
             sum += (counts[i] - expected) * (counts[i] - expected) / expected;
         return sum;
     };

@@ -132,7 +132,7 @@ TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
           std::tuple{form->RightIndex, form->cbFaberR, form->Shape2, form->lbKleur2,
                      form->GradientPanel1->ColorTo()}}) {
         ASSERT_GE(index, 1);
-        ASSERT_LE(index, PencilCount);
+        ASSERT_LE(index, kPencilCount);
         EXPECT_EQ(list->ItemIndex(), index);
         EXPECT_EQ(caption->Caption(), NameOf(index));
         EXPECT_EQ(caption->FontColor(), PencilTable[index].DarkFlag == "1" ? clWhite : clBlack);

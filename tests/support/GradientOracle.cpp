@@ -7,8 +7,8 @@
 namespace {
 
 struct TSteps {
-    gradient::TStepAxis X;
-    gradient::TStepAxis Y;
+    gradient::TStepAxis x;
+    gradient::TStepAxis y;
 };
 
 // Step 1: the divisor is n + 1 for whole bands, 2n + 2 where the bands meet in the middle.
@@ -71,8 +71,8 @@ void PaintGradientByCanvas(TCanvas& canvas, int w, int h, const TGradient& gradi
     const TDirection direction = gradient.Direction;
     const int n = gradient.Count;
     const TSteps steps = Steps(direction, w, h, n);
-    const auto x = [&](int k) { return steps.X.At(k); };
-    const auto y = [&](int k) { return steps.Y.At(k); };
+    const auto x = [&](int k) { return steps.x.At(k); };
+    const auto y = [&](int k) { return steps.y.At(k); };
     const int cx = w / 2;
     const int cy = h / 2;
     const bool swap = StartsFromColorTo(direction);

@@ -18,7 +18,7 @@ TColor ColourOf(int entry)
 
 int EntryNamed(const QString& name)
 {
-    for (int entry = 1; entry <= PencilCount; ++entry)
+    for (int entry = 1; entry <= kPencilCount; ++entry)
         if (NameOf(entry) == name)
             return entry;
     return 0;
@@ -26,10 +26,10 @@ int EntryNamed(const QString& name)
 
 int EntryNumbered(const QString& number)
 {
-    if (number.size() != PencilNumberLength)
+    if (number.size() != kPencilNumberLength)
         return 0;
-    for (int entry = 1; entry <= PencilCount; ++entry)
-        if (NameOf(entry).left(PencilNumberLength) == number)
+    for (int entry = 1; entry <= kPencilCount; ++entry)
+        if (NameOf(entry).left(kPencilNumberLength) == number)
             return entry;
     return 0;
 }
