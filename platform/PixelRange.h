@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Pixels Low <= c < High along one axis. No member initialisers: the painters keep arrays of
+// Pixels low <= c < high along one axis. No member initialisers: the painters keep arrays of
 // 255 of them and fill only what they use. The canvas takes 64 bits, so that one short of an
 // extreme coordinate, or a sum of two, cannot overflow; the painters take int, whose steps
 // stay within the control.
