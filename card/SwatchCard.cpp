@@ -43,7 +43,7 @@ void Swatch(QPainter& p, const QRectF& box, TColor color)
 void Caption(QPainter& p, const QRectF& swatch, const TCardPencil& pencil)
 {
     Text(p, swatch.bottomLeft() + QPointF(0, 4), pencil.name, 11, true);
-    Text(p, swatch.bottomLeft() + QPointF(0, 4 + kLine), HexCode(pencil.Color));
+    Text(p, swatch.bottomLeft() + QPointF(0, 4 + kLine), HexCode(pencil.color));
 }
 
 void GradientAsShapes(QPainter& p, const QRectF& box, const TCardContent& c)
@@ -58,7 +58,7 @@ void GradientAsShapes(QPainter& p, const QRectF& box, const TCardContent& c)
     p.setPen(Qt::NoPen);
     for (const gradient::TBandArea& area : gradient::BandAreas(width, height, c.gradient))
         for (const QRect& r : area.rects)
-            p.fillRect(r, Colour(area.Color));
+            p.fillRect(r, Colour(area.color));
     p.restore();
 }
 
@@ -91,8 +91,8 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
     p.setPen(kText);
     Text(p, QPointF(kMargin, kMargin), c.left.name + QStringLiteral("  —  ") + c.right.name, 14, true);
 
-    Swatch(p, l.leftSwatch, c.left.Color);
-    Swatch(p, l.rightSwatch, c.right.Color);
+    Swatch(p, l.leftSwatch, c.left.color);
+    Swatch(p, l.rightSwatch, c.right.color);
     p.setPen(kText);
     Caption(p, l.leftSwatch, c.left);
     Caption(p, l.rightSwatch, c.right);
@@ -106,7 +106,7 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
          QStringLiteral("Kleurverloop in %1 stappen").arg(int(c.gradient.Count)));
 
     for (std::size_t i = 0; i < c.tones.size(); ++i) {
-        Swatch(p, l.tones[i], c.tones[i].Color);
+        Swatch(p, l.tones[i], c.tones[i].color);
         p.setPen(kText);
         Text(p, l.tones[i].bottomLeft() + QPointF(0, 4), c.tones[i].name);
     }
@@ -118,7 +118,7 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
     for (std::size_t i = 0; i < c.between.size(); ++i) {
         const TCardRun& run = c.between[i];
         const QPointF row = l.betweenList.topLeft() + QPointF(0, l.rowHeight * double(i));
-        Swatch(p, QRectF(row, QSizeF(24, l.rowHeight - 4)), run.pencil.Color);
+        Swatch(p, QRectF(row, QSizeF(24, l.rowHeight - 4)), run.pencil.color);
         p.setPen(kText);
         Text(p, row + QPointF(32, 1), run.pencil.name);
         Text(p, row + QPointF(210, 1), run.bands);

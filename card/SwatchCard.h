@@ -15,7 +15,7 @@ class QPainter;
 
 struct TCardPencil {
     QString name;
-    TColor Color = 0;
+    TColor color = 0;
 };
 
 // A pencil between the pair, with its bands and largest difference as the window writes them.

@@ -10,7 +10,7 @@
 namespace gradient {
 
 struct TBandArea {
-    TColor Color;
+    TColor color;
     std::vector<QRect> rects;  // device pixels of a control of the given size; no two overlap
 };
 

@@ -23,16 +23,33 @@ def fail(message):
     sys.exit(1)
 
 
-def find_application(name, timeout=20):
+def find_application(name, process, timeout=20):
     desktop = pyatspi.Registry.getDesktop(0)
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if process.poll() is not None:
+            return None
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == name and app.childCount > 0:
                 return app
         time.sleep(0.2)
     fail("no application named %r on the accessibility bus" % name)
+
+
+def start(program, tries=3):
+    """Starts the program and finds it on the bus. On a heavily loaded machine the fresh virtual
+    display has now and then refused the program's connection; another start is then made, and
+    said, so that this test judges the tree, not the display."""
+    for attempt in range(1, tries + 1):
+        process = subprocess.Popen([program])
+        app = find_application("Palvenda", process)
+        if app is not None:
+            return process, app
+        print("note: start %d ended with exit code %d before its window showed" % (attempt, process.returncode),
+              file=sys.stderr)
+        time.sleep(1)
+    fail("the program did not start in %d tries" % tries)
 
 
 def children(node):
@@ -93,9 +110,8 @@ def press_and_listen(keys, settle=1.5, timeout=20):
 
 def main():
     program = sys.argv[1]
-    process = subprocess.Popen([program])
+    process, app = start(program)
     try:
-        app = find_application("Palvenda")
         frames = [c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME]
         if len(frames) != 1:
             fail("expected one frame, the application has: %s" % [c.getRoleName() for c in children(app)])
