@@ -19,6 +19,7 @@ PACKAGES=(
   fonts-wine                            # a Tahoma: the widths the self-sizing captions of the layout assume
   libgtest-dev                          # unit tests
   libbenchmark-dev                      # benchmarks
+  libxcb1-dev                           # the start-up benchmark watches the X server for the windows' maps
   xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display
   desktop-file-utils appstream          # the install test validates the desktop entry and the AppStream metadata
   dpkg-dev                              # cpack's .deb: dpkg-shlibdeps finds the Depends, dpkg-deb unpacks it in the test
