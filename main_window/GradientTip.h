@@ -2,7 +2,7 @@
 // The gradient panel's tooltip: which band lies under the pointer, its colour and the pencil
 // nearest to it.
 
-#include "controls/BandMap.h"
+#include "controls/BandFinder.h"
 
 #include <QPoint>
 #include <QRect>
@@ -31,5 +31,5 @@ public:
     TGradientTipText At(const TGradientPanel& panel, QPoint point);
 
 private:
-    gradient::TBandMap map_;  // the panel's shape, worked out again only when it changes
+    gradient::TBandFinder finder_;
 };
