@@ -31,12 +31,6 @@ std::vector<TRun> RunsOf(std::span<const std::uint8_t> row)
     return runs;
 }
 
-// The table holds 0xAARRGGBB pixels.
-TColor ColorOfPixel(std::uint32_t pixel)
-{
-    return RGB(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF));
-}
-
 }  // namespace
 
 std::vector<TBandArea> BandAreas(int width, int height, const TGradient& gradient)
@@ -67,7 +61,7 @@ std::vector<TBandArea> BandAreas(int width, int height, const TGradient& gradien
     std::vector<TBandArea> areas;
     for (std::size_t index = 0; index < rects.size(); ++index)
         if (!rects[index].empty())
-            areas.push_back({ColorOfPixel(table[index]), std::move(rects[index])});
+            areas.push_back({FromPixel(table[index]), std::move(rects[index])});
     return areas;
 }
 

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+static_assert(FromPixel(ToPixel(RGB(0x12, 0x34, 0x56))) == RGB(0x12, 0x34, 0x56), "a pixel's colour comes back");
+static_assert(ToPixel(RGB(0x12, 0x34, 0x56)) == 0xFF123456u, "red in the pixel's third byte");
+
 QColor ColorToQColor(TColor c)
 {
     if (c == clWindowText)

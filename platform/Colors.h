@@ -29,6 +29,12 @@ constexpr std::uint32_t ToPixel(TColor c)
            std::uint32_t(GetBValue(c));
 }
 
+// The colour of an 0xAARRGGBB pixel: ToPixel turned round, the alpha dropped.
+constexpr TColor FromPixel(std::uint32_t pixel)
+{
+    return RGB(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF));
+}
+
 // "#RRGGBB", upper case, as colour pickers write a colour; the top byte is not looked at.
 QString HexCode(TColor c);
 
