@@ -4,6 +4,7 @@
 
 #include "controls/GradientGeometry.h"
 #include "tests/support/GradientOracle.h"
+#include "tests/support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@
 namespace gradient {
 namespace {
 
-constexpr int kPanelWidth = 387;  // the main window's panel
-constexpr int kPanelHeight = 94;
+// The main window's panel, as the layout gives it.
+const int kPanelWidth = LayoutOf("GradientPanel1").bounds.width();
+const int kPanelHeight = LayoutOf("GradientPanel1").bounds.height();
 constexpr TCountOfColor kMostBands = 255;
 constexpr TColor kFrom = RGB(230, 20, 90);
 constexpr TColor kTo = RGB(15, 240, 160);
@@ -129,7 +131,7 @@ bool ExpectedUnpainted(TDirection direction, int w, int h, int n, int x, int y)
 
 TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 {
-    constexpr std::array<std::array<int, 2>, 11> kSizes = {{
+    const std::array<std::array<int, 2>, 11> kSizes = {{
         {1, 1},
         {1, 7},
         {7, 1},
@@ -160,7 +162,7 @@ TEST(Edges, EachDirectionLeavesOnlyItsOwnEdges)
 
 TEST(Corner, TopLeftCoversEverythingAndEndsInColorFrom)
 {
-    constexpr std::array<std::array<int, 2>, 5> kSizes = {{
+    const std::array<std::array<int, 2>, 5> kSizes = {{
         {1, 1},
         {2, 5},
         {64, 48},
