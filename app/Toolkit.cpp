@@ -12,9 +12,12 @@ constexpr const char* kNoDisplay =
     "palvenda: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
 constexpr const char* kDisplayUnreachable = "palvenda: the display could not be opened.\n";
 
-[[noreturn]] void Refuse(const char* sentence)
+// With the toolkit's own word on the cause, where it gave one, on a line of its own.
+[[noreturn]] void Refuse(const char* sentence, const QString& cause = {})
 {
     std::fputs(sentence, stderr);
+    if (!cause.isEmpty())
+        std::fprintf(stderr, "palvenda: %s\n", cause.toLocal8Bit().constData());
     std::fflush(stderr);
     // _Exit: the toolkit is half started, so none of its clean-up may run.
     std::_Exit(1);
@@ -45,10 +48,20 @@ struct HeldMessage {
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
+// The platform plugin's first message names the cause (the display, the refused connection);
+// the fatal one after it only advises reinstalling.
+QString CauseOf(const QString& fatal)
+{
+    for (const HeldMessage& m : held)
+        if (m.category.starts_with("qt.qpa"))
+            return m.text;
+    return fatal;
+}
+
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg)
-        Refuse(kDisplayUnreachable);
+        Refuse(kDisplayUnreachable, CauseOf(text));
     held.push_back({type, context.category ? context.category : "", text});
 }
 
