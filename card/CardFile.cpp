@@ -4,22 +4,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
 
 namespace {
 
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates, not of an image
-
-// Card units scaled to fill the page within its margins, the card's aspect kept. A painter on a
-// page starts at the margins' corner.
-void FitToPage(QPainter& painter, const QPagedPaintDevice& page, const QSizeF& card)
-{
-    const QSize area = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
-    const double scale = std::min(area.width() / card.width(), area.height() / card.height());
-    painter.scale(scale, scale);
-}
 
 bool WritePdf(const TCardContent& content, QIODevice& device)
 {
@@ -32,8 +22,7 @@ bool WritePdf(const TCardContent& content, QIODevice& device)
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    FitToPage(painter, pdf, LayoutCard(content).size);
-    PaintCard(painter, content, TCardGradient::Shapes);
+    PaintCardOnPage(painter, pdf, content);
     return painter.end();
 }
 
@@ -77,11 +66,12 @@ QString SaveCard(const TCardContent& content, const QString& path)
     return {};
 }
 
-void PrintCard(const TCardContent& content, QPrinter& printer)
+void PaintCardOnPage(QPainter& painter, const QPagedPaintDevice& page, const TCardContent& content)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    FitToPage(painter, printer, LayoutCard(content).size);
+    // A painter on a page starts at the margins' corner.
+    const QSizeF card = LayoutCard(content).size;
+    const QSize area = page.pageLayout().paintRectPixels(page.logicalDpiX()).size();
+    const double scale = std::min(area.width() / card.width(), area.height() / card.height());
+    painter.scale(scale, scale);
     PaintCard(painter, content, TCardGradient::Shapes);
 }

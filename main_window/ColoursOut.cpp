@@ -1,7 +1,9 @@
 #include "main_window/ColoursOut.h"
 
 #include "card/CardFile.h"
+#include "card/CardPrinter.h"
 #include "main_window/CardContent.h"
+#include "main_window/PrintModule.h"
 #include "main_window/ProgUnit.h"
 
 #include <QClipboard>
@@ -10,8 +12,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 namespace {
@@ -67,14 +67,17 @@ void SaveCardAs(TMyForm& form)
                              QStringLiteral("De kaart kon niet worden opgeslagen als\n%1\n\n%2").arg(path, failure));
 }
 
-void PrintCardWithPreview(TMyForm& form)
+void PrintCardWithPreview(TMyForm& form) { PrintCardWithPreview(form, PrintModulePath()); }
+
+void PrintCardWithPreview(TMyForm& form, const QString& modulePath)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(CardPageSize());
-    QPrintPreviewDialog preview(&printer, &form);
-    preview.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
-    const TCardContent content = CardOf(form);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&content](QPrinter* p) { PrintCard(content, *p); });
-    preview.exec();
+    QString failure;
+    TCardPrinter* printer = LoadCardPrinter(modulePath, failure);
+    if (!printer) {
+        QMessageBox::warning(&form, QStringLiteral("Afdrukken niet mogelijk"),
+                             QStringLiteral("De afdrukmodule kon niet worden geladen:\n%1\n\n%2")
+                                 .arg(QDir::toNativeSeparators(modulePath), failure));
+        return;
+    }
+    printer->PreviewCard(CardOf(form), form);
 }

@@ -2,6 +2,7 @@
 // Colours leaving the window: a pencil or the gradient onto the clipboard, the pair's card into
 // a file the user names, or onto paper.
 
+class QString;
 class TMyForm;
 class TShape;
 class TLabel;
@@ -15,5 +16,9 @@ void CopyGradientImage(const TMyForm& form);
 // Asks for a file name and writes the card there, PNG or PDF by the chosen name or type; a
 // failure is shown with the file's name and the reason, and changes nothing.
 void SaveCardAs(TMyForm& form);
-// The card in the toolkit's print preview, printed from there.
+// The card in the toolkit's print preview, printed from there. The preview is the print module's,
+// loaded the first time (main_window/PrintModule.h); when it cannot be loaded, a warning says why
+// and nothing else happens.
 void PrintCardWithPreview(TMyForm& form);
+// The same with the module at modulePath: how the tests reach a module that cannot be loaded.
+void PrintCardWithPreview(TMyForm& form, const QString& modulePath);

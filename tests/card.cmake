@@ -1,7 +1,18 @@
 # The swatch card: saved as PNG and PDF, printed, rendered back with poppler's tools.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 find_program(PDFTOPPM pdftoppm)
 if(PDFTOPPM)
-  palvenda_add_test(card_test card_test.cpp LIBS palvenda_card)
+  # It prints through the window's action and the print module, and drives the module's preview.
+  palvenda_add_test(card_test card_test.cpp LIBS palvenda_card Qt6::PrintSupport)
+  add_dependencies(card_test palvenda_print)
 else()
   message(WARNING "pdftoppm (poppler-utils) missing: the card test is not registered")
 endif()
+
+# The print module: not linked by the program, loaded by the window the first time the user prints.
+# This test links no print support of its own, so that it sees when the module brings it in.
+find_program(READELF readelf REQUIRED)
+palvenda_add_test(print_module_test print_module_test.cpp)
+add_dependencies(print_module_test palvenda_print palvenda)
+target_compile_definitions(print_module_test PRIVATE PALVENDA_READELF="${READELF}"
+                           PALVENDA_PROGRAM="$<TARGET_FILE:palvenda>")

@@ -1,5 +1,6 @@
-// The swatch card of the pair, written as PNG and PDF and rendered back: the pencils, the tones
-// and the gradient where the card lays them out; files written whole or not at all.
+// The swatch card of the pair, written as PNG and PDF and printed through the print module,
+// rendered back: the pencils, the tones and the gradient where the card lays them out; files
+// written whole or not at all.
 
 #include "card/CardFile.h"
 #include "main_window/CardContent.h"
@@ -12,11 +13,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -148,14 +152,31 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
 
 TEST_F(Card, PrintedCardIsTheSameCard)
 {
+    // As the user prints: the window's action, the print module's preview, printed from there. The
+    // preview's printer is sent to a PDF file instead of a printer.
     const TCardContent content = CardOf(*form);
     const QString path = dir.filePath(QStringLiteral("afdruk.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(CardPageSize());
-    printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    PrintCard(content, printer);
+    bool printed = false;
+    QObject pending;  // takes both timers with it when the preview is done
+    QTimer::singleShot(0, &pending, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (!pages)
+            return;
+        QPrinter& printer = *preview->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+        pages->print();
+        printed = true;
+        preview->reject();
+    });
+    QTimer::singleShot(5000, &pending, [] {  // a preview that is not found must not hang the test
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    form->WindowActions->PrintCardAction()->trigger();
+    ASSERT_TRUE(printed) << "no print preview opened";
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
 }
 

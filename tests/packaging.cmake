@@ -10,12 +10,14 @@ find_program(READELF readelf)
 
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
   add_test(NAME packaging_install
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_install.sh ${CMAKE_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+                   ${PALVENDA_PRINT_MODULE})
   # Every install of the build tree rewrites its install_manifest.txt.
   set_tests_properties(packaging_install PROPERTIES TIMEOUT 120 RESOURCE_LOCK palvenda_install_tree)
   if(DPKG_DEB AND DPKG_SHLIBDEPS)
     add_test(NAME packaging_deb
-             COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_deb.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_deb.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+                     ${PALVENDA_PRINT_MODULE})
     set_tests_properties(packaging_deb PROPERTIES TIMEOUT 300 RESOURCE_LOCK palvenda_install_tree)
   else()
     message(WARNING "dpkg-deb or dpkg-shlibdeps missing (Debian package dpkg-dev): the .deb test is not registered")
@@ -39,8 +41,8 @@ if(DPKG_DEB AND DPKG_SHLIBDEPS)
   endif()
 endif()
 
-# Every program of the build: no library search path read from the current folder, and hardened
-# (the checked C library calls are left out of Debug and sanitizer builds).
+# Every program of the build and the print module: no library search path read from the current
+# folder, and hardened (the checked C library calls are left out of Debug and sanitizer builds).
 if(READELF)
   add_test(NAME packaging_binaries_search-path
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_binaries.sh search-path ${PROJECT_BINARY_DIR})

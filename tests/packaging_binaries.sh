@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every program the build makes (the program, the tests, the benchmarks, the tools), read with
-# readelf:
+# Every program the build makes (the program, the tests, the benchmarks, the tools) and the print
+# module that the program loads, read with readelf:
 #   search-path  no RUNPATH or RPATH entry that is empty, relative or ".": the loader reads those
 #                from the current folder, so a stray library there would be loaded;
-#   hardening    position-independent, full RELRO (read-only relocations, bound at start), stack
+#   hardening    position-independent (a program a PIE, the module a shared object, neither with
+#                text relocations), full RELRO (read-only relocations, bound at start), stack
 #                canaries, and, unless "no-fortify" follows (Debug and sanitizer builds, which
 #                leave _FORTIFY_SOURCE out), no call left unchecked that it always checks.
-# Every fault of every program is listed before the test fails.
+# Every fault of every file is listed before the test fails.
 # usage: packaging_binaries.sh search-path|hardening BUILD_DIR [fortify|no-fortify]
 set -euo pipefail
 export LC_ALL=C  # one sort order for comm
 mode=$1 build=$2 fortify=${3:-fortify}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# ELF executables of the build, not CMake's own probes under CMakeFiles/.
+# ELF executables and modules of the build, not CMake's own probes under CMakeFiles/.
 programs=()
 while IFS= read -r -d '' file; do
   [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] && programs+=("$file")
 done < <(find "$build" -path '*/CMakeFiles' -prune -o -path '*/_CPack_Packages' -prune -o \
-              -type f -perm -u+x -print0)
+              -type f \( -perm -u+x -o -name '*.so' \) -print0)
 [ ${#programs[@]} -gt 0 ] || fail "no program found in $build"
 printf '%s\n' "${programs[@]}" | grep -qx "$build/app/palvenda" || fail "$build/app/palvenda not found"
+printf '%s\n' "${programs[@]}" | grep -q '/libpalvenda_print\.so$' || fail "the print module not found in $build"
 
 # Calls that the C library checks whenever _FORTIFY_SOURCE is on, whatever the compiler knows of
 # the buffers (printf becomes __printf_chk): found unchecked, they were compiled without it. Other
@@ -54,8 +56,14 @@ for program in "${programs[@]}"; do
       ;;
     hardening)
       header=$(readelf -h -l -W "$program")
-      grep -qE 'Type: +DYN' <<<"$header" && grep -qE 'FLAGS_1\).*\bPIE\b' <<<"$dynamic" ||
-        faults+=("$name: not a position-independent executable")
+      if grep -qE '^ +INTERP ' <<<"$header"; then  # a program: the loader starts it
+        grep -qE 'Type: +DYN' <<<"$header" && grep -qE 'FLAGS_1\).*\bPIE\b' <<<"$dynamic" ||
+          faults+=("$name: not a position-independent executable")
+      else  # the module, which a program loads
+        grep -qE 'Type: +DYN' <<<"$header" || faults+=("$name: neither a program nor a shared object")
+      fi
+      ! grep -qE '\(TEXTREL\)|\(FLAGS\).*\bTEXTREL\b' <<<"$dynamic" ||
+        faults+=("$name: text relocations: code not built position-independent")
       grep -q 'GNU_RELRO' <<<"$header" || faults+=("$name: no RELRO segment")
       grep -qE '\(FLAGS\).*\bBIND_NOW\b|\(FLAGS_1\).*\bNOW\b' <<<"$dynamic" ||
         faults+=("$name: relocations not bound at start (no BIND_NOW)")
@@ -73,10 +81,10 @@ done
 
 if [ ${#faults[@]} -gt 0 ]; then
   printf '%s\n' "${faults[@]}" >&2
-  fail "${#faults[@]} fault(s) in ${#programs[@]} programs"
+  fail "${#faults[@]} fault(s) in ${#programs[@]} programs and modules"
 fi
 if [ "$mode" = hardening ]; then
-  echo "${#programs[@]} programs hardened ($checked_programs of them make checked calls; $fortify)"
+  echo "${#programs[@]} programs and modules hardened ($checked_programs of them make checked calls; $fortify)"
 else
-  echo "${#programs[@]} programs, none with a search path read from the current folder"
+  echo "${#programs[@]} programs and modules, none with a search path read from the current folder"
 fi

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# Checks shared by the install and the .deb tests: what lies under one prefix (bin/, share/).
-# Sourced; defines check_layout ROOT VERSION, which stops the test at the first fault, and
-# make_deb CPACK BUILD_DIR OUT_DIR, which builds the .deb into OUT_DIR and prints its path.
+# Checks shared by the install and the .deb tests: what lies under one prefix (bin/, lib/, share/).
+# Sourced; defines check_layout ROOT VERSION MODULE, which stops the test at the first fault (MODULE:
+# the print module's path from bin/, as the program has it), and make_deb CPACK BUILD_DIR OUT_DIR,
+# which builds the .deb into OUT_DIR and prints its path.
 
 id=nl.palvenda.Palvenda
 
@@ -32,8 +33,13 @@ desktop_value() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n 1
 }
 
+# The libraries that an ELF file names as NEEDED, one a line.
+needed() {
+  readelf -d -W "$1" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]$/\1/p'
+}
+
 check_layout() {
-  local root=$1 version=$2
+  local root=$1 version=$2 module_path=$3
   local desktop=$root/share/applications/$id.desktop
   local metainfo=$root/share/metainfo/$id.metainfo.xml
   local hicolor=$root/share/icons/hicolor
@@ -44,6 +50,18 @@ check_layout() {
   local search_path
   search_path=$(readelf -d "$root/bin/palvenda" | grep -E '\((RUNPATH|RPATH)\)' || true)
   [ -z "$search_path" ] || fail "bin/palvenda has a library search path: $search_path"
+
+  # The print module, where the program looks for it: its own folder and the path from there that
+  # it was built with. Qt's print support is the module's, loaded when the user first prints; the
+  # program does not link it. No search path in the module either.
+  local module=$root/bin/$module_path
+  [ -f "$module" ] || fail "the print module is not at bin/$module_path"
+  grep -qE 'Type: +DYN' <<<"$(readelf -h "$module")" || fail "bin/$module_path is not a shared object"
+  search_path=$(readelf -d "$module" | grep -E '\((RUNPATH|RPATH)\)' || true)
+  [ -z "$search_path" ] || fail "the print module has a library search path: $search_path"
+  grep -q '^libQt6PrintSupport\.so' <<<"$(needed "$module")" || fail "the print module does not link Qt's print support"
+  ! grep -q '^libQt6PrintSupport\.so' <<<"$(needed "$root/bin/palvenda")" ||
+    fail "bin/palvenda links Qt's print support, which only the print module should"
 
   local doc=$root/share/doc/palvenda
   [ -f "$root/share/man/man1/palvenda.1.gz" ] || fail "share/man/man1/palvenda.1.gz is missing"
