@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# `cpack -G DEB` builds palvenda_<version>: its fields, Depends from the libraries the program
-# links, Recommends, and the same files as an install, all under /usr.
-# usage: packaging_deb.sh CPACK BUILD_DIR VERSION
+# `cpack -G DEB` builds palvenda_<version>: its fields, Depends from the libraries the program and
+# its print module link, Recommends, and the same files as an install, all under /usr.
+# usage: packaging_deb.sh CPACK BUILD_DIR VERSION MODULE (the print module's path from bin/)
 set -euo pipefail
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 module=$4
 . "$(dirname "$0")/packaging_layout.sh"
 
 work=$(mktemp -d)
@@ -20,9 +20,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 long_lines=$(field Description | awk 'length > 80')
 [ -z "$long_lines" ] || fail "description lines longer than 80 columns: $long_lines"
 
-# Package names only, without version constraints or alternatives' bars.
+# Package names only, without version constraints or alternatives' bars. Qt's print support is
+# the print module's: the program loads it when the user first prints, and it must be there then.
 depends=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-wine fonts-liberation; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 liblcms2-2 libc6 libstdc++6 fonts-wine fonts-liberation; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
 
@@ -32,5 +33,5 @@ done
 outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 dpkg-deb -x "$deb" "$work/root"
-check_layout "$work/root/usr" "$version"
+check_layout "$work/root/usr" "$version" "$module"
 echo "$(basename "$deb") in order; Depends: $(field Depends)"
