@@ -7,8 +7,8 @@
 
 namespace {
 
-// The shared object of LittleCMS 2, by the name its package installs; the loader looks in the
-// system's library folders only.
+// The shared object of LittleCMS 2, by the name its package installs: the loader finds it where
+// it would find a library the program is linked to.
 constexpr const char* kLibrary = "liblcms2.so.2";
 
 std::runtime_error LoadError(const std::string& what)
