@@ -142,13 +142,9 @@ TEST_P(EscWithListDown, ClosesTheWindowAtOnceAndEndsTheLoopWithCodeZero)
         ASSERT_NE(popup, nullptr);
         QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
     });
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit();
-    });  // a missed Esc must not hang
-    EXPECT_EQ(Application->Run(), 0);
-    EXPECT_FALSE(timedOut);
+    const TLoopEnd end = RunProgramLoop();
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_FALSE(end.timedOut);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(list->view()->isVisible());
 }

@@ -240,13 +240,9 @@ TEST_P(Escape, ClosesTheWindowAndEndsTheLoopWithCodeZero)
     target->setFocus();
     QTest::keyClicks(target, GetParam().typed);
     QTimer::singleShot(0, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, GetParam().modifiers); });
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&] {
-        timedOut = true;
-        QApplication::exit();
-    });  // a missed Esc must not hang
-    EXPECT_EQ(Application->Run(), 0);
-    EXPECT_FALSE(timedOut);
+    const TLoopEnd end = RunProgramLoop();
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_FALSE(end.timedOut);
     EXPECT_FALSE(form->isVisible());
 }
 

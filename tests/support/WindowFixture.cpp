@@ -2,7 +2,9 @@
 
 #include "platform/Random.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 void WindowTest::SetUp()
 {
@@ -34,3 +36,15 @@ QRgb WindowTest::PixelAt(const QWidget* control, QPoint point) const
 }
 
 QRgb Pixel(TColor color) { return ToPixel(color); }
+
+WindowTest::TLoopEnd WindowTest::RunProgramLoop()
+{
+    TLoopEnd end{-1, false};
+    QObject guard;  // takes the timer with it when the loop ends in time
+    QTimer::singleShot(5000, &guard, [&end] {
+        end.timedOut = true;
+        QApplication::exit();
+    });
+    end.exitCode = Application->Run();
+    return end;
+}

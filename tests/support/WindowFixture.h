@@ -21,6 +21,14 @@ protected:
     // The colour at a point of a control, in the control's logical coordinates.
     QRgb PixelAt(const QWidget* control, QPoint point) const;
 
+    // Runs the event loop as the program does, until the test's own queued events end it; after
+    // five seconds it gives up, so that a close that never comes cannot hang the suite.
+    struct TLoopEnd {
+        int exitCode;
+        bool timedOut;
+    };
+    TLoopEnd RunProgramLoop();
+
     std::unique_ptr<TApplication> app;
     TMyForm* form = nullptr;
 };
