@@ -77,6 +77,13 @@ def pair_shown(frame):
     return ends, lists
 
 
+def lists_show(lists, ends):
+    """Whether the lists show the gradient's two pencils. Two list items carry an apostrophe that
+    the pencil's name lacks ("159 Hooker's green" for "159 Hookers green")."""
+    shown = (lists["Potlood links"].replace("'", ""), lists["Potlood rechts"].replace("'", ""))
+    return shown == ends
+
+
 def press_and_listen(keys, settle=1.5, timeout=20):
     """Types the keys into the focused window and returns the names announced meanwhile: until
     the gradient has been announced and then nothing for `settle` seconds, or `timeout`."""
@@ -122,7 +129,7 @@ def main():
         ends, lists = pair_shown(frame)
         if sorted(lists) != ["Potlood links", "Potlood rechts"]:
             fail("the lists are named %s" % sorted(lists))
-        if (lists["Potlood links"], lists["Potlood rechts"]) != ends:
+        if not lists_show(lists, ends):
             fail("the lists show %s, the gradient runs between %s" % (lists, ends))
 
         window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Palvenda vs\\.4\\.0$"],
@@ -135,7 +142,7 @@ def main():
         announced = "Kleurverloop van %s naar %s" % new_ends
         if announced not in heard:
             fail("the new pair was not announced; heard %s" % heard)
-        if (new_lists["Potlood links"], new_lists["Potlood rechts"]) != new_ends:
+        if not lists_show(new_lists, new_ends):
             fail("after Ctrl+R the lists show %s, the gradient runs between %s" % (new_lists, new_ends))
 
         subprocess.run(["xdotool", "key", "Escape"], check=True)
