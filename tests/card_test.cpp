@@ -5,6 +5,7 @@
 #include "card/CardFile.h"
 #include "main_window/CardContent.h"
 #include "main_window/ContextMenus.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -157,9 +157,8 @@ TEST_F(Card, PrintedCardIsTheSameCard)
     const TCardContent content = CardOf(*form);
     const QString path = dir.filePath(QStringLiteral("afdruk.pdf"));
     bool printed = false;
-    QObject pending;  // takes both timers with it when the preview is done
-    QTimer::singleShot(0, &pending, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    const auto print = [&](QWidget& modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
         auto* pages = preview ? preview->findChild<QPrintPreviewWidget*>() : nullptr;
         if (!pages)
             return;
@@ -170,12 +169,8 @@ TEST_F(Card, PrintedCardIsTheSameCard)
         pages->print();
         printed = true;
         preview->reject();
-    });
-    QTimer::singleShot(5000, &pending, [] {  // a preview that is not found must not hang the test
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
-    form->WindowActions->PrintCardAction()->trigger();
+    };
+    WhileModal([&] { form->WindowActions->PrintCardAction()->trigger(); }, print);
     ASSERT_TRUE(printed) << "no print preview opened";
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
 }

@@ -7,6 +7,7 @@
 #include "main_window/ContextMenus.h"
 #include "main_window/PrintModule.h"
 #include "tests/support/LoadedLibraries.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -30,28 +30,6 @@ QStringList Needed(const QString& file) { return NeededLibraries(QStringLiteral(
 bool NeedsPrintSupport(const QStringList& needed)
 {
     return std::any_of(needed.begin(), needed.end(), [](const QString& lib) { return lib.startsWith(kPrintSupport); });
-}
-
-// Runs act, which opens a modal dialog, hands the dialog to look while it is open and closes it.
-// False when no dialog opened.
-bool WithModal(const std::function<void()>& act, const std::function<void(QWidget&)>& look)
-{
-    bool found = false;
-    QObject pending;  // takes both timers with it when act returns
-    QTimer::singleShot(0, &pending, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        found = true;
-        look(*modal);
-        modal->close();
-    });
-    QTimer::singleShot(5000, &pending, [] {  // a dialog missed must not hang the test
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    act();
-    return found;
 }
 
 // How many pixels of the image have the colour.
@@ -83,13 +61,13 @@ TEST_F(PrintModule, PrintSupportIsLoadedWhenTheUserFirstPrintsAndStays)
         QString title;
         QWidget* parent = nullptr;
         QImage shown;
-        ASSERT_TRUE(WithModal([&] { form->WindowActions->PrintCardAction()->trigger(); },
-                              [&](QWidget& modal) {
-                                  preview = modal.inherits("QPrintPreviewDialog");
-                                  title = modal.windowTitle();
-                                  parent = modal.parentWidget();
-                                  shown = modal.grab().toImage();
-                              }));
+        ASSERT_TRUE(WhileModal([&] { form->WindowActions->PrintCardAction()->trigger(); },
+                               [&](QWidget& modal) {
+                                   preview = modal.inherits("QPrintPreviewDialog");
+                                   title = modal.windowTitle();
+                                   parent = modal.parentWidget();
+                                   shown = modal.grab().toImage();
+                               }));
         EXPECT_TRUE(preview) << title.toStdString();
         EXPECT_EQ(title.toStdString(), "Afdrukvoorbeeld");
         EXPECT_EQ(parent, form);
@@ -152,14 +130,14 @@ TEST_F(PrintModule, AModuleThatCannotBeLoadedIsAWarningThatSaysWhy)
 
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        ASSERT_TRUE(WithModal([&] { PrintCardWithPreview(*form, c.path); },
-                              [&](QWidget& modal) {
-                                  auto* box = qobject_cast<QMessageBox*>(&modal);
-                                  ASSERT_NE(box, nullptr) << modal.metaObject()->className();
-                                  title = box->windowTitle();
-                                  text = box->text();
-                                  icon = box->icon();
-                              }));
+        ASSERT_TRUE(WhileModal([&] { PrintCardWithPreview(*form, c.path); },
+                               [&](QWidget& modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(&modal);
+                                   ASSERT_NE(box, nullptr) << modal.metaObject()->className();
+                                   title = box->windowTitle();
+                                   text = box->text();
+                                   icon = box->icon();
+                               }));
         EXPECT_EQ(title.toStdString(), "Afdrukken niet mogelijk");
         EXPECT_EQ(icon, QMessageBox::Warning);
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.path))) << text.toStdString();

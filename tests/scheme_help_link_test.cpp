@@ -2,6 +2,7 @@
 
 #include "main_window/HelpText.h"
 #include "platform/Shell.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/UrlCatcher.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 
@@ -98,20 +98,15 @@ protected:
     void WithHelpBox(const std::function<void(QMessageBox&)>& read)
     {
         bool found = false;
-        QObject pending;  // takes both timers with it when the box is done
-        QTimer::singleShot(50, &pending, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            found = true;
-            read(*box);
-            QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-        });
-        QTimer::singleShot(5000, &pending, [] {  // a box that is not found must not hang the test
-            if (auto* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        Click(form->btHelp);
+        WhileModal([&] { Click(form->btHelp); },
+                   [&](QWidget& modal) {
+                       auto* box = qobject_cast<QMessageBox*>(&modal);
+                       if (!box)
+                           return;
+                       found = true;
+                       read(*box);
+                       QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+                   });
         ASSERT_TRUE(found);
     }
 };

@@ -1,0 +1,27 @@
+#include "tests/support/ModalWatch.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+bool WhileModal(const std::function<void()>& act, const std::function<void(QWidget&)>& look)
+{
+    bool found = false;
+    QObject pending;  // takes both timers with it when act returns
+    QTimer::singleShot(0, &pending, [&] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        found = true;
+        look(*modal);
+        if (modal && modal->isVisible())
+            modal->close();
+    });
+    QTimer::singleShot(5000, &pending, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    act();
+    return found;
+}
