@@ -30,7 +30,9 @@ QFont WindowFont()
     // Tahoma, whose widths the layout's self-sizing captions assume; otherwise Liberation Sans,
     // the installed sans that comes closest (DejaVu Sans is wider and would push the captions
     // into each other).
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+    // Asked of the family list rather than hasFamily(), which first runs the name through
+    // fontconfig's substitution rules, a cost at every start for an answer the list already has.
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive))
         AddTahomaOfWine();
     QFont font;
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -57,8 +59,9 @@ TMyForm::TMyForm()
     SetColor(clWhite);
     // The window's font is the program's: the lists' drop-downs and the help box, which are
     // windows of their own, use it too, and no second sans serif is loaded.
-    QApplication::setFont(WindowFont());
-    setFont(WindowFont());
+    const QFont font = WindowFont();
+    QApplication::setFont(font);
+    setFont(font);
     SetKeyPreview(true);
     BuildStoredLayout(*this);
     MakeAccessible(*this);
