@@ -23,9 +23,15 @@ count() {
   for _ in $(seq 1 600); do
     window=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$window" ] || { kill "$pid"; echo "$1 did not show its window" >&2; exit 1; }
+  if [ -z "$window" ]; then
+    kill "$pid" 2>/dev/null || true
+    echo "$1 did not show its window:" >&2
+    grep -v '^==' "$work/valgrind.log" | tail -n 3 >&2
+    exit 1
+  fi
   sleep 1  # its first paint, at valgrind's pace
   xdotool windowfocus --sync "$window" key Escape
   wait "$pid"
@@ -36,8 +42,12 @@ count() {
   echo "$to_map $all"
 }
 
-read -r map0 all0 <<<"$(count "$1" "$2")"
-read -r map1 all1 <<<"$(count "$3" "$4")"
+# Assigned first, so that a program that never showed its window stops the script (set -e)
+# instead of being counted as zero.
+counts0=$(count "$1" "$2")
+counts1=$(count "$3" "$4")
+read -r map0 all0 <<<"$counts0"
+read -r map1 all1 <<<"$counts1"
 name() { basename "$1" | tr _ ' '; }
 names="$(name "$1") / $(name "$3")"
 printf '%-40s instructions to map %12d, in all %12d\n' "$1" "$map0" "$all0" "$3" "$map1" "$all1"
