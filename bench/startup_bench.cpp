@@ -9,8 +9,8 @@
 // line of its own and named by the programs' file names. On a machine busy with other work the
 // time on the clock also counts the waits for the processor; the processor time does not.
 //
-//   xvfb-run -a build/bench/startup_bench build/app/palvenda "Palvenda vs.4.0"
-//                                         build/bench/widget_window "Widget window" [ROUNDS]
+//   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/startup_bench build/app/palvenda "Palvenda vs.4.0"
+//       build/bench/widget_window "Widget window" [ROUNDS]
 // (one command line; 20 rounds unless ROUNDS is given)
 
 #include <xcb/xcb.h>

@@ -4,8 +4,8 @@
 # of the count when it maps its window (its first call of xcb_map_window); once the window is up
 # it is closed with Esc. Prints the counts to the map and in all, then the ratios of the first
 # program to the second.
-#   xvfb-run -a bench/startup_instructions.sh build/app/palvenda "Palvenda vs.4.0" \
-#                                             build/bench/widget_window "Widget window"
+#   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bench/startup_instructions.sh build/app/palvenda "Palvenda vs.4.0" \
+#       build/bench/widget_window "Widget window"
 # Needs valgrind and xdotool.
 set -euo pipefail
 [ $# -eq 4 ] || { echo "usage: $0 PROGRAM TITLE BASELINE BASELINE_TITLE (on an X display)" >&2; exit 2; }

@@ -15,7 +15,7 @@ if(ATSPI_PYTHON)
   execute_process(COMMAND ${ATSPI_PYTHON} -c "import pyatspi" RESULT_VARIABLE PYATSPI_MISSING OUTPUT_QUIET ERROR_QUIET)
 endif()
 if(XVFB_RUN AND XDOTOOL AND DBUS_RUN_SESSION AND DBUS_SEND AND ATSPI_BUS_LAUNCHER AND NOT PYATSPI_MISSING)
-  set(ATSPI_SESSION ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${DBUS_RUN_SESSION} --
+  set(ATSPI_SESSION ${XVFB_RUN} -a -s "${PALVENDA_XVFB_ARGS}" ${DBUS_RUN_SESSION} --
                     ${CMAKE_CURRENT_SOURCE_DIR}/atspi_session.sh ${ATSPI_BUS_LAUNCHER})
   add_test(NAME accessibility_events_test
            COMMAND ${ATSPI_SESSION} $<TARGET_FILE:accessibility_test> --gtest_filter=Announcements.*)

@@ -37,19 +37,13 @@ def find_application(name, process, timeout=20):
     fail("no application named %r on the accessibility bus" % name)
 
 
-def start(program, tries=3):
-    """Starts the program and finds it on the bus. On a heavily loaded machine the fresh virtual
-    display has now and then refused the program's connection; another start is then made, and
-    said, so that this test judges the tree, not the display."""
-    for attempt in range(1, tries + 1):
-        process = subprocess.Popen([program])
-        app = find_application("Palvenda", process)
-        if app is not None:
-            return process, app
-        print("note: start %d ended with exit code %d before its window showed" % (attempt, process.returncode),
-              file=sys.stderr)
-        time.sleep(1)
-    fail("the program did not start in %d tries" % tries)
+def start(program):
+    """Starts the program and finds it on the bus."""
+    process = subprocess.Popen([program])
+    app = find_application("Palvenda", process)
+    if app is None:
+        fail("the program ended with exit code %d before its window showed" % process.returncode)
+    return process, app
 
 
 def children(node):

@@ -19,7 +19,7 @@ find_program(XDOTOOL xdotool)
 find_program(XPROP xprop)
 if(XVFB_RUN AND XDOTOOL AND XPROP)
   add_test(NAME program_e2e
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+           COMMAND ${XVFB_RUN} -a -s "${PALVENDA_XVFB_ARGS}"
                    ${CMAKE_CURRENT_SOURCE_DIR}/e2e_program.sh $<TARGET_FILE:palvenda>)
   set_tests_properties(program_e2e PROPERTIES TIMEOUT 120 ENVIRONMENT "${PALVENDA_TEST_ENV};QT_QPA_PLATFORM=")
 else()
