@@ -7,8 +7,11 @@
 #include "tests/support/WindowLayout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontInfo>
 #include <QTest>
 #include <QTimer>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -94,6 +97,27 @@ TEST_F(StartUp, CreatesTheStoredLayoutInOrder)
     EXPECT_TRUE(form->KeyPreview());
     EXPECT_EQ(form->maximumSize(), kClientSize);
     EXPECT_EQ(form->minimumHeight(), kMinClientHeight);
+}
+
+// The captions' widths assume the Tahoma: where the machine has the one fonts-wine ships outside
+// fontconfig's folders, every Tahoma control shows it, the bold ones in its own bold face rather
+// than a regular one thickened.
+TEST_F(StartUp, TahomaControlsShowTheWineTahomaInBothWeights)
+{
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) ||
+        !QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")))
+        GTEST_SKIP() << "no wine Tahoma on this machine";
+    int bold = 0;
+    for (const ControlLayout& e : kWindowLayout) {
+        if (std::string_view(e.font.family) != "Tahoma")
+            continue;
+        SCOPED_TRACE(e.name);
+        const QFontInfo shown(form->findChild<QWidget*>(QString::fromLatin1(e.name))->font());
+        EXPECT_EQ(shown.family().toStdString(), "Tahoma");
+        EXPECT_EQ(shown.styleName().toStdString(), e.font.bold ? "Bold" : "Regular");
+        bold += e.font.bold;
+    }
+    EXPECT_GT(bold, 0) << "the layout holds bold Tahoma captions";
 }
 
 TEST_F(StartUp, ShowsTheBlackSchemeTheTonesAndAConsistentPair)
