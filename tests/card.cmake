@@ -11,7 +11,6 @@ endif()
 
 # The print module: not linked by the program, loaded by the window the first time the user prints.
 # This test links no print support of its own, so that it sees when the module brings it in.
-find_program(READELF readelf REQUIRED)
 palvenda_add_test(print_module_test print_module_test.cpp)
 add_dependencies(print_module_test palvenda_print palvenda)
 target_compile_definitions(print_module_test PRIVATE PALVENDA_READELF="${READELF}"

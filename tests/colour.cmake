@@ -3,7 +3,6 @@ palvenda_add_test(colour_nearest_test colour_nearest_test.cpp LIBS palvenda_colo
 palvenda_add_test(colour_between_test colour_between_test.cpp)
 palvenda_add_test(pencil_tools_startup_test pencil_tools_startup_test.cpp LIBS palvenda_colour)
 # It reads the program's links with readelf, too.
-find_program(READELF readelf REQUIRED)
 add_dependencies(pencil_tools_startup_test palvenda)
 target_compile_definitions(pencil_tools_startup_test PRIVATE PALVENDA_READELF="${READELF}"
                            PALVENDA_PROGRAM="$<TARGET_FILE:palvenda>")

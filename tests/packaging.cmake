@@ -6,7 +6,6 @@ find_program(APPSTREAMCLI appstreamcli)
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(LINTIAN lintian)
-find_program(READELF readelf)
 
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
   add_test(NAME packaging_install
@@ -43,16 +42,12 @@ endif()
 
 # Every program of the build and the print module: no library search path read from the current
 # folder, and hardened (the checked C library calls are left out of Debug and sanitizer builds).
-if(READELF)
-  add_test(NAME packaging_binaries_search-path
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_binaries.sh search-path ${PROJECT_BINARY_DIR})
-  add_test(NAME packaging_binaries_hardening
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_binaries.sh hardening ${PROJECT_BINARY_DIR}
-                   $<IF:$<OR:$<CONFIG:Debug>,$<BOOL:${PALVENDA_SANITIZE}>>,no-fortify,fortify>)
-  set_tests_properties(packaging_binaries_search-path packaging_binaries_hardening PROPERTIES TIMEOUT 120)
-else()
-  message(WARNING "readelf missing (Debian package binutils): the programs' search paths and hardening are not checked")
-endif()
+add_test(NAME packaging_binaries_search-path
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_binaries.sh search-path ${PROJECT_BINARY_DIR})
+add_test(NAME packaging_binaries_hardening
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging_binaries.sh hardening ${PROJECT_BINARY_DIR}
+                 $<IF:$<OR:$<CONFIG:Debug>,$<BOOL:${PALVENDA_SANITIZE}>>,no-fortify,fortify>)
+set_tests_properties(packaging_binaries_search-path packaging_binaries_hardening PROPERTIES TIMEOUT 120)
 
 palvenda_add_test(packaging_pictures_test ${CMAKE_CURRENT_LIST_DIR}/packaging_pictures_test.cpp)
 target_compile_definitions(packaging_pictures_test PRIVATE PALVENDA_PICTURES="$<TARGET_FILE:palvenda_pictures>")
