@@ -45,7 +45,7 @@ TEST(PencilToolsLinking, TheProgramIsNotLinkedToLittleCms)
     const QStringList needed = NeededLibraries(QStringLiteral(PALVENDA_READELF), QStringLiteral(PALVENDA_PROGRAM));
     const QString all = needed.join(u' ');
     EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << all.toStdString();
-    EXPECT_FALSE(all.contains(kLittleCms)) << all.toStdString();
+    EXPECT_FALSE(Names(needed, kLittleCms)) << all.toStdString();
 }
 
 }  // namespace

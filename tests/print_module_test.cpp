@@ -18,7 +18,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -26,11 +25,6 @@ namespace {
 const QString kPrintSupport = QStringLiteral("libQt6PrintSupport.so");
 
 QStringList Needed(const QString& file) { return NeededLibraries(QStringLiteral(PALVENDA_READELF), file); }
-
-bool NeedsPrintSupport(const QStringList& needed)
-{
-    return std::any_of(needed.begin(), needed.end(), [](const QString& lib) { return lib.startsWith(kPrintSupport); });
-}
 
 // How many pixels of the image have the colour.
 int Count(const QImage& image, QRgb colour)
@@ -83,9 +77,9 @@ TEST_F(PrintModule, TheProgramDoesNotNeedPrintSupportButTheModuleDoes)
 {
     const QStringList program = Needed(QStringLiteral(PALVENDA_PROGRAM));
     EXPECT_TRUE(program.contains(QStringLiteral("libQt6Widgets.so.6"))) << program.join(u' ').toStdString();
-    EXPECT_FALSE(NeedsPrintSupport(program)) << program.join(u' ').toStdString();
+    EXPECT_FALSE(Names(program, kPrintSupport)) << program.join(u' ').toStdString();
     const QStringList module = Needed(PrintModulePath());
-    EXPECT_TRUE(NeedsPrintSupport(module)) << module.join(u' ').toStdString();
+    EXPECT_TRUE(Names(module, kPrintSupport)) << module.join(u' ').toStdString();
 }
 
 TEST_F(PrintModule, FoundFromTheProgramsFolderWhateverTheCurrentFolder)

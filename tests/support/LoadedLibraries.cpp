@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 
 QStringList NeededLibraries(const QString& readelf, const QString& file)
 {
@@ -15,6 +16,12 @@ QStringList NeededLibraries(const QString& readelf, const QString& file)
         if (line.contains(QStringLiteral("(NEEDED)")))
             needed << line.section(u'[', 1).section(u']', 0, 0);
     return needed;
+}
+
+bool Names(const QStringList& libraries, const QString& fileName)
+{
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const QString& library) { return library.startsWith(fileName); });
 }
 
 bool Mapped(const QString& fileName)

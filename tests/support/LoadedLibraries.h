@@ -9,5 +9,8 @@
 // saying so (which names no library).
 QStringList NeededLibraries(const QString& readelf, const QString& file);
 
+// Whether the list names a library whose file name starts so ("libQt6PrintSupport.so").
+bool Names(const QStringList& libraries, const QString& fileName);
+
 // Whether the file of a library whose name starts so ("liblcms2.so") is mapped into this process.
 bool Mapped(const QString& fileName);
