@@ -38,6 +38,13 @@ needed() {
   readelf -d -W "$1" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]$/\1/p'
 }
 
+# FILE NAME: fails unless the ELF file is without a library search path (RUNPATH or RPATH).
+no_search_path() {
+  local search_path
+  search_path=$(readelf -d "$1" | grep -E '\((RUNPATH|RPATH)\)' || true)
+  [ -z "$search_path" ] || fail "$2 has a library search path: $search_path"
+}
+
 check_layout() {
   local root=$1 version=$2 module_path=$3
   local desktop=$root/share/applications/$id.desktop
@@ -47,9 +54,7 @@ check_layout() {
   [ -x "$root/bin/palvenda" ] || fail "bin/palvenda is missing or not executable"
   # It links the system's libraries only, so it needs no search path of its own (a $ORIGIN would
   # let a library beside it stand in for the system's).
-  local search_path
-  search_path=$(readelf -d "$root/bin/palvenda" | grep -E '\((RUNPATH|RPATH)\)' || true)
-  [ -z "$search_path" ] || fail "bin/palvenda has a library search path: $search_path"
+  no_search_path "$root/bin/palvenda" bin/palvenda
 
   # The print module, where the program looks for it: its own folder and the path from there that
   # it was built with. Qt's print support is the module's, loaded when the user first prints; the
@@ -57,8 +62,7 @@ check_layout() {
   local module=$root/bin/$module_path
   [ -f "$module" ] || fail "the print module is not at bin/$module_path"
   grep -qE 'Type: +DYN' <<<"$(readelf -h "$module")" || fail "bin/$module_path is not a shared object"
-  search_path=$(readelf -d "$module" | grep -E '\((RUNPATH|RPATH)\)' || true)
-  [ -z "$search_path" ] || fail "the print module has a library search path: $search_path"
+  no_search_path "$module" "the print module"
   grep -q '^libQt6PrintSupport\.so' <<<"$(needed "$module")" || fail "the print module does not link Qt's print support"
   ! grep -q '^libQt6PrintSupport\.so' <<<"$(needed "$root/bin/palvenda")" ||
     fail "bin/palvenda links Qt's print support, which only the print module should"
