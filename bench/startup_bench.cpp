@@ -11,7 +11,7 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/startup_bench build/app/palvenda "Palvenda vs.4.0"
 //       build/bench/widget_window "Widget window" [ROUNDS]
-// (one command line; 20 rounds unless ROUNDS is given)
+// (one command line; 100 rounds unless ROUNDS is given)
 
 #include <xcb/xcb.h>
 
@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr int kDefaultRounds = 20;
+// Fewer rounds cannot tell ratios 5 % apart: the medians move by several percent between runs.
+constexpr int kDefaultRounds = 100;
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
 using Clock = std::chrono::steady_clock;
