@@ -32,7 +32,8 @@
 
 namespace {
 
-// Fewer rounds cannot tell ratios 5 % apart: the medians move by several percent between runs.
+// With 20 rounds the ratio of the medians moved by several percent from run to run, as much as
+// the differences it is meant to show.
 constexpr int kDefaultRounds = 100;
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
