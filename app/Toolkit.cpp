@@ -10,14 +10,22 @@ namespace {
 
 constexpr const char* kNoDisplay =
     "palvenda: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
-constexpr const char* kDisplayUnreachable = "palvenda: the display could not be opened.\n";
+constexpr const char* kDisplayUnreachable = "palvenda: the display could not be opened";
 
-// With the toolkit's own word on the cause, where it gave one, on a line of its own.
-[[noreturn]] void Refuse(const char* sentence, const QString& cause = {})
+[[noreturn]] void Refuse(const char* sentence)
 {
     std::fputs(sentence, stderr);
-    if (!cause.isEmpty())
-        std::fprintf(stderr, "palvenda: %s\n", cause.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // _Exit: the toolkit is half started, so none of its clean-up may run.
+    std::_Exit(1);
+}
+
+// One line, with the toolkit's own word on the cause in brackets: any fatal message while the
+// toolkit starts ends here, and the cause is what tells a refused display from anything else.
+[[noreturn]] void RefuseDisplay(const QString& cause)
+{
+    const QString reason = cause.simplified();
+    std::fprintf(stderr, "%s (%s).\n", kDisplayUnreachable, reason.toLocal8Bit().constData());
     std::fflush(stderr);
     // _Exit: the toolkit is half started, so none of its clean-up may run.
     std::_Exit(1);
@@ -61,7 +69,7 @@ QString CauseOf(const QString& fatal)
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg)
-        Refuse(kDisplayUnreachable, CauseOf(text));
+        RefuseDisplay(CauseOf(text));
     held.push_back({type, context.category ? context.category : "", text});
 }
 

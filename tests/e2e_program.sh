@@ -16,16 +16,16 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "expected one line, got: $message"
 echo "$message" | grep -qi 'display' || fail "the message does not mention the display: $message"
 
-# A display that cannot be reached: the sentence, then the platform's own reason naming that
-# display, exit code 1, not an abort; none of the toolkit's advice to reinstall.
+# A display that cannot be reached: one line, the sentence with the platform's own reason naming
+# that display in brackets, exit code 1, not an abort; none of the toolkit's advice to reinstall.
 set +e
 message=$(DISPLAY=:9999 "$program" 2>&1)
 code=$?
 set -e
 [ "$code" -eq 1 ] || fail "with an unreachable display the exit code was $code: $message"
-[ "$(printf '%s\n' "$message" | wc -l)" -eq 2 ] || fail "expected two lines, got: $message"
-printf '%s\n' "$message" | head -n 1 | grep -qi 'display' || fail "the first line does not mention the display: $message"
-printf '%s\n' "$message" | tail -n 1 | grep -q '^palvenda: .*:9999' || fail "the second line does not name the display: $message"
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "expected one line, got: $message"
+printf '%s\n' "$message" | grep -q '^palvenda: the display could not be opened (.*:9999.*)\.$' ||
+  fail "the line does not give the display's reason in brackets: $message"
 
 # run_and_close KEYS [ARGUMENT...]: start the program, check its window, send KEYS, expect exit 0.
 run_and_close() {
