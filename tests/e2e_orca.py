@@ -129,10 +129,9 @@ def start_speech(home, env):
 
 
 def start_orca(home, env, log):
-    orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca", os.path.join(home, "orca"), log.path],
-                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    # Orca listens for the desktop's events from here on.
-    log.wait_for_line("ORCA: Startup complete")
+    with open(os.path.join(home, "orca.out"), "w") as out:  # a file, which never fills as a pipe would
+        orca = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--orca", os.path.join(home, "orca"),
+                                 log.path], env=env, stdout=out, stderr=subprocess.STDOUT)
     return orca
 
 
@@ -173,12 +172,12 @@ def said(text):
 
 
 def run(program, log):
+    mark = log.spoken_count()
     process = subprocess.Popen([program])
     try:
         frame = find_frame(process)
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Palvenda vs\\.4\\.0$"],
                                 check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.split()[0]
-        mark = log.spoken_count()
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
         # Orca has the window once it has said its name.
         log.wait_for_speech(mark, said(CAPTION), "the window got the focus")
@@ -234,10 +233,12 @@ def main():
         orca = None
         try:
             orca = start_orca(home, env, log)
+            log.wait_for_line("ORCA: Startup complete")  # Orca listens for the desktop's events
             run(program, log)
         except SystemExit:
-            if orca is not None and orca.poll() is not None:
-                print("Orca ended with exit code %d: %s" % (orca.returncode, orca.stdout.read()), file=sys.stderr)
+            if orca is not None:
+                with open(os.path.join(home, "orca.out")) as out:
+                    print("Orca's output:\n" + out.read(), file=sys.stderr)
             raise
         finally:
             for process in (orca, speech):
