@@ -28,6 +28,7 @@ PACKAGES=(
   poppler-utils                         # the card test renders the saved PDF back to pixels and reads its text and fonts
   liblcms2-dev                          # LittleCMS 2: CIELAB and CIEDE2000, the pencils nearest a colour
   dbus at-spi2-core python3-pyatspi     # the accessibility tests read the window's tree and change events on the at-spi2 bus
+  orca speech-dispatcher                # a test runs Orca headless and reads what it speaks of the window's changes
   clang-format                          # one format for the sources, checked in CI
 )
 

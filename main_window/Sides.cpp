@@ -20,6 +20,7 @@ void PutPencilOnSide(TMyForm& form, TSide side, int entry)
     (form.GradientPanel1->*s.setGradientEnd)(color);
     form.Label1->SetCaption(kNumberLabel);
     AnnouncePencils(form);
+    SayPencilOnSide(form, side);
 }
 
 void ShowSideByIndex(TMyForm& form, TSide side)

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
@@ -72,8 +73,42 @@ private:
     QComboBox* List() const { return static_cast<QComboBox*>(object()); }
 };
 
+// What a window says, as a notification beside its controls: not one of its children, so the
+// tree stays as the window has it, and the window as its parent, so a reader knows whose it is.
+class TAnnouncer : public QObject {
+public:
+    using QObject::QObject;
+    QString text;
+};
+
+class TAccessibleAnnouncer : public QAccessibleObject {
+public:
+    explicit TAccessibleAnnouncer(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<TAnnouncer*>(object())->text : QString();
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+TAnnouncer* AnnouncerOf(QWidget* window)
+{
+    for (QObject* child : window->children())
+        if (auto* announcer = dynamic_cast<TAnnouncer*>(child))
+            return announcer;
+    return new TAnnouncer(window);
+}
+
 QAccessibleInterface* Interface(const QString&, QObject* object)
 {
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(object))
+        return new TAccessibleAnnouncer(announcer);
     if (auto* form = dynamic_cast<TForm*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* list = dynamic_cast<TComboBox*>(object))
@@ -87,4 +122,14 @@ void InstallAccessibleWidgets()
 {
     // The toolkit asks the factory installed last first, and keeps one entry per factory.
     QAccessible::installFactory(Interface);
+}
+
+void Announce(QWidget* window, const QString& text)
+{
+    TAnnouncer* announcer = AnnouncerOf(window);
+    announcer->text = text;
+    // A notification that shows is what a reader speaks whatever has the focus; it is shown
+    // again for each text, also the same one twice.
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }

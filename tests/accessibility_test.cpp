@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -68,6 +69,15 @@ TEST_F(Accessibility, TheWindowIsAFrameNamedByItsCaption)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Palvenda vs.4.0");
     EXPECT_EQ(window->childCount(), kControlCount);
+}
+
+// The hidden field that holds the up-down's position is no place to type for a reader.
+TEST_F(Accessibility, TheShapesHiddenFieldIsNotOfferedAsAText)
+{
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->Edit3);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->state().invisible);
+    EXPECT_FALSE(field->state().focusable);
 }
 
 // Two lists side by side, told apart by their names; the pencil each shows is its value.
@@ -198,11 +208,16 @@ struct Heard {
 };
 std::vector<Heard> heard;
 
+// A value change keeps its value; a notification that shows keeps what it says, read at once as a
+// reader reads it when the event arrives.
 void Hear(QAccessibleEvent* event)
 {
     QString value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+        value = iface->text(QAccessible::Name);
     heard.push_back({event->type(), event->object(), value});
 }
 
@@ -235,6 +250,28 @@ protected:
     {
         return int(std::count_if(heard.begin(), heard.end(),
                                  [&](const Heard& h) { return h.type == type && h.object == object; }));
+    }
+
+    // What the window told a reader to say, in order.
+    static QStringList Said()
+    {
+        QStringList said;
+        for (const Heard& h : heard)
+            if (h.type == QAccessible::ObjectShow && !h.value.isEmpty())
+                said << h.value;
+        return said;
+    }
+
+    // Runs the action and returns what is said after it, once the event loop has run again; more
+    // than one utterance are joined by " | ".
+    static std::string SaidAfter(const std::function<void()>& action)
+    {
+        heard.clear();
+        action();
+        // What is said comes once the event loop runs; a case where nothing is said waits it out.
+        static_cast<void>(QTest::qWaitFor([] { return !Said().isEmpty(); }, 500));
+        QTest::qWait(20);  // anything said a second time would be here by now
+        return Said().join(QStringLiteral(" | ")).toStdString();
     }
 
     static QStringList Values(const QObject* object)
@@ -295,6 +332,40 @@ TEST_F(Announcements, AMainColourAnnouncesItsSideItsTonesAndTheGradient)
     EXPECT_TRUE(Values(form->cbFaberL).isEmpty());
 }
 
+// Each change is said once, as one sentence in Dutch, whatever has the focus: the pencils that
+// changed (both sides of a new pair together), the shape by how it looks, the background.
+TEST_F(Announcements, EachChangeIsSaidOnceInDutch)
+{
+    struct SaidCase {
+        const char* what;
+        std::function<void()> action;
+        std::function<QString()> said;
+    };
+    const SaidCase cases[] = {
+        {"Rnd", [&] { Click(form->btLot); },
+         [&] { return "Links " + form->lbKleur1->Caption() + ", rechts " + form->lbKleur2->Caption(); }},
+        {"a main colour on the right", [&] { Click(form->btGr); },
+         [] { return QStringLiteral("Rechts 112 Leaf green"); }},
+        {"a main colour on the left", [&] { Click(form->btRo); },
+         [] { return QStringLiteral("Links 121 Pale geranium lake"); }},
+        {"a typed number", [&] { TypeInto(form->edLeft, "143"); },
+         [] { return QStringLiteral("Links 143 Cobalt blue"); }},
+        {"the next shape", [&] { Click(form->UpDown1->UpButton()); },
+         [] { return QStringLiteral("Vorm: rechthoek, van het midden naar de randen"); }},
+        {"the shape after it", [&] { Click(form->UpDown1->UpButton()); },
+         [] { return QStringLiteral("Vorm: rechthoek, van de randen naar het midden"); }},
+        {"the previous shape", [&] { Click(form->UpDown1->DownButton()); },
+         [] { return QStringLiteral("Vorm: rechthoek, van het midden naar de randen"); }},
+        {"the light background", [&] { Click(form->btZW); }, [] { return QStringLiteral("Lichte achtergrond"); }},
+        {"the dark background", [&] { Click(form->btZW); }, [] { return QStringLiteral("Donkere achtergrond"); }},
+    };
+    for (const SaidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string said = SaidAfter(c.action);
+        EXPECT_EQ(said, c.said().toStdString());
+    }
+}
+
 TEST_F(Announcements, ATypedNumberAnnouncesItsPencil)
 {
     const auto before = Names();
@@ -322,6 +393,16 @@ TEST_F(Announcements, ANumberWithoutPencilRaisesFoutAsAnAlert)
     TypeInto(form->edLeft, "101");
     EXPECT_EQ(form->Label1->Caption(), "KleurNr");
     EXPECT_EQ(Count(QAccessible::Alert, form->Label1), 0);
+}
+
+// "FOUT!" is said for each number without a pencil, the second in a row too; an unfinished number
+// says nothing.
+TEST_F(Announcements, FoutIsSaidForEachNumberWithoutPencil)
+{
+    EXPECT_EQ(SaidAfter([&] { TypeInto(form->edRight, "99"); }), "");
+    EXPECT_EQ(SaidAfter([&] { TypeInto(form->edRight, "9"); }), "FOUT!");
+    EXPECT_EQ(SaidAfter([&] { QTest::keyClick(form->edRight, Qt::Key_Backspace); }), "");
+    EXPECT_EQ(SaidAfter([&] { TypeInto(form->edRight, "8"); }), "FOUT!");
 }
 
 }  // namespace
