@@ -288,4 +288,130 @@ TEST_F(CardSave, ThePreviewsButtonsTakeTheKeyboardAndCtrlPOrEnterPrints)
     }
 }
 
+// What came of one save through the dialog.
+struct SavedThroughDialog {
+    QString offered;    // the name the dialog offered
+    QStringList asked;  // its questions whether to replace a file
+    QStringList messages;
+};
+
+// "Kaart opslaan..." as a user works the toolkit's own dialog: the folder, the type chosen in its
+// list by the keyboard, the name typed, Enter; a question whether to replace a file answered yes.
+SavedThroughDialog SaveThroughDialog(TMyForm& form, const QString& folder, const QString& typed, int filter)
+{
+    SavedThroughDialog seen;
+    WhileModals([&] { form.WindowActions->SaveCardAction()->trigger(); },
+                [&](QWidget& modal) {
+                    if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+                        seen.offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                        dialog->setDirectory(folder);
+                        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        if (!types || !name)
+                            return;
+                        types->setFocus();
+                        while (types->currentIndex() != filter)
+                            QTest::keyClick(types, types->currentIndex() < filter ? Qt::Key_Down : Qt::Key_Up);
+                        name->setFocus();
+                        name->selectAll();
+                        QTest::keyClick(name, Qt::Key_Delete);
+                        QTest::keyClicks(name, typed);
+                        QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+                    } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                            seen.asked << box->text();
+                            yes->click();
+                            return;
+                        }
+                        seen.messages << box->windowTitle() + u'|' + box->text();
+                        box->accept();
+                    }
+                });
+    return seen;
+}
+
+TEST_F(CardSave, TheSaveDialogWritesTheNameTypedWithTheChosenTypesSuffix)
+{
+    constexpr int kPng = 0, kPdf = 1;  // the dialog's list of types, in its order
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* existing;  // a file already in the folder, or none
+        const char* written;
+        const char* format;  // how the file starts
+    };
+    const Case cases[] = {
+        {"kaart", kPdf, nullptr, "kaart.pdf", "%PDF"},        {"kaart", kPng, nullptr, "kaart.png", "\x89PNG"},
+        {"kaart.PDF", kPdf, nullptr, "kaart.PDF", "%PDF"},    {"kaart.PDF", kPng, nullptr, "kaart.PDF", "%PDF"},
+        {"kaart", kPng, "kaart.png", "kaart.png", "\x89PNG"},  // the question names kaart.png
+        {"kaart", kPdf, "kaart.png", "kaart.pdf", "%PDF"},     // no question: kaart.png stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << ", type " << c.filter << ", beside "
+                                        << (c.existing ? c.existing : "nothing"));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QStringList files{QString::fromLatin1(c.written)};
+        if (c.existing) {
+            Write(folder.filePath(QString::fromLatin1(c.existing)), old);
+            files << QString::fromLatin1(c.existing);
+        }
+        files.removeDuplicates();
+        files.sort();
+        const SavedThroughDialog saved =
+            SaveThroughDialog(*form, folder.path(), QString::fromLatin1(c.typed), c.filter);
+        EXPECT_EQ(saved.offered, "143-cobalt-blue--121-pale-geranium-lake.png");
+        EXPECT_EQ(saved.messages.join(u'\n').toStdString(), "");
+        const bool replaces = c.existing && QString::fromLatin1(c.existing) == QString::fromLatin1(c.written);
+        ASSERT_EQ(saved.asked.size(), replaces ? 1 : 0) << saved.asked.join(u'\n').toStdString();
+        if (replaces) {
+            EXPECT_TRUE(saved.asked.first().contains(QString::fromLatin1(c.written)))
+                << saved.asked.first().toStdString();
+        }
+        EXPECT_EQ(Entries(folder.path()), files);
+        EXPECT_TRUE(Read(folder.filePath(QString::fromLatin1(c.written))).startsWith(c.format));
+        if (c.existing && !replaces) {
+            EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(c.existing))), old);
+        }
+    }
+}
+
+TEST_F(CardSave, TheSaveDialogSaysWhyNotInOneDutchSentenceAndWritesNothing)
+{
+    // A folder the user may not write in (as root, the test writes as an ordinary user).
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString folder = dir.filePath(QStringLiteral("alleen-lezen"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    SavedThroughDialog saved;
+    {
+        const TAsOrdinaryUser user;
+        saved = SaveThroughDialog(*form, folder, QStringLiteral("kaart"), 0);
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("kaart.png"));
+    EXPECT_EQ(saved.messages,
+              QStringList(QStringLiteral("Kaart niet opgeslagen|De kaart kon niet worden opgeslagen als %1: er is geen "
+                                         "toestemming om daar te schrijven (%2).")
+                              .arg(QDir::toNativeSeparators(path), qt_error_string(EACCES))));
+    EXPECT_EQ(Entries(folder), QStringList());
+}
+
+TEST(WriteFailureReason, NamesTheCommonCausesInDutchWithTheSystemsOwnText)
+{
+    const std::pair<int, const char*> causes[] = {
+        {EACCES, "er is geen toestemming om daar te schrijven"},
+        {ENOENT, "die map bestaat niet"},
+        {ENOSPC, "de schijf is vol"},
+        {EDQUOT, "de schijf is vol"},
+        {EFBIG, "het bestand wordt groter dan toegestaan"},
+    };
+    for (const auto& [error, words] : causes) {
+        SCOPED_TRACE(error);
+        EXPECT_EQ(WriteFailureReason(error),
+                  QStringLiteral("%1 (%2)").arg(QString::fromUtf8(words), qt_error_string(error)));
+    }
+    EXPECT_EQ(WriteFailureReason(EIO), qt_error_string(EIO)) << "another cause: the system's own text";
+}
+
 }  // namespace
