@@ -140,6 +140,9 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
     const QString path = dir.filePath(QStringLiteral("kaart.pdf"));
     ASSERT_EQ(SaveCard(content, path), QString());
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
+    // Titled by the pair, as a reader's window and a printer's queue name it.
+    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+                    .contains(QStringLiteral("Title:           143 Cobalt blue — 121 Pale geranium lake\n")));
 
     const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const QString& expected : {QStringLiteral("143 Cobalt blue"), QStringLiteral("#3F79D9"),
@@ -383,6 +386,9 @@ TEST_F(Card, PrintedCardIsTheSameCard)
     WhileModal([&] { form->WindowActions->PrintCardAction()->trigger(); }, print);
     ASSERT_TRUE(printed) << "no print preview opened";
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
+    // Titled by the pair, as a reader's window and a printer's queue name it.
+    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+                    .contains(QStringLiteral("Title:           143 Cobalt blue — 121 Pale geranium lake\n")));
 }
 
 TEST_F(Card, AFailedSaveSaysWhyAndLeavesNoFile)
