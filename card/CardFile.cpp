@@ -1,29 +1,38 @@
 #include "card/CardFile.h"
 
+#include "platform/WholeFile.h"
+
+#include <QBuffer>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
 
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates, not of an image
 
-bool WritePdf(const TCardContent& content, QIODevice& device)
+QByteArray Png(const TCardContent& content)
 {
-    QPdfWriter pdf(&device);
-    pdf.setPageSize(CardPageSize());
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    pdf.setResolution(kPdfResolution);
-    pdf.setTitle(content.left.name + QStringLiteral(" — ") + content.right.name);
-    pdf.setCreator(QStringLiteral("Palvenda"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    PaintCardOnPage(painter, pdf, content);
-    return painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return CardImage(content).save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+// "143 Cobalt blue" as "143-cobalt-blue": letters and digits, anything else one dash.
+QString FileNamePart(const QString& name)
+{
+    static const QRegularExpression apostrophes(QStringLiteral("['’]"));
+    static const QRegularExpression others(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    QString part = name.toLower().remove(apostrophes).replace(others, QStringLiteral("-"));
+    while (part.startsWith(u'-'))
+        part.remove(0, 1);
+    while (part.endsWith(u'-'))
+        part.chop(1);
+    return part;
 }
 
 }  // namespace
@@ -32,6 +41,21 @@ QPageSize CardPageSize()
 {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                               : QPageSize(QPageSize::A4);
+}
+
+QPageLayout CardPageLayout()
+{
+    return QPageLayout(CardPageSize(), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+QString CardTitle(const TCardContent& content)
+{
+    return content.left.name + QStringLiteral(" — ") + content.right.name;
+}
+
+QString CardFileName(const TCardContent& content)
+{
+    return FileNamePart(content.left.name) + QStringLiteral("--") + FileNamePart(content.right.name);
 }
 
 QImage CardImage(const TCardContent& content)
@@ -47,23 +71,39 @@ QImage CardImage(const TCardContent& content)
     return image;
 }
 
+QByteArray CardPdf(const TCardContent& content, const QPageLayout& layout)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(kPdfResolution);
+        pdf.setTitle(CardTitle(content));
+        pdf.setCreator(QStringLiteral("Palvenda"));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return {};
+        PaintCardOnPage(painter, pdf, content);
+        if (!painter.end())
+            return {};
+    }
+    return bytes;
+}
+
+QString SaveCard(const TCardContent& content, const QString& path, TCardFormat format)
+{
+    const QByteArray bytes = format == TCardFormat::Pdf ? CardPdf(content, CardPageLayout()) : Png(content);
+    if (bytes.isEmpty())
+        return QStringLiteral("de kaart kon niet worden opgemaakt");
+    return WriteWholeFile(path, bytes);
+}
+
 QString SaveCard(const TCardContent& content, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-    const bool written = pdf ? WritePdf(content, file) : CardImage(content).save(&file, "PNG");
-    if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("het bestand kon niet worden geschreven");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SaveCard(content, path,
+                    path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? TCardFormat::Pdf : TCardFormat::Png);
 }
 
 void PaintCardOnPage(QPainter& painter, const QPagedPaintDevice& page, const TCardContent& content)

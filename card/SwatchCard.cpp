@@ -12,7 +12,9 @@ constexpr double kSwatchGap = 13;
 constexpr double kSwatchHeight = 94;
 constexpr double kToneHeight = 40;
 constexpr double kRowHeight = 18;
-constexpr double kLine = 16;  // a line of 11-pixel text
+constexpr double kLine = 16;          // a line of 11-pixel text
+constexpr double kToneNameLines = 2;  // "108 Dark cadmium yellow" takes two under a third of the width
+constexpr double kColumnGap = 6;
 const QColor kText(0, 0, 0);
 const QColor kOutline(192, 192, 192);
 
@@ -37,6 +39,14 @@ void Swatch(QPainter& p, const QRectF& box, TColor color)
     p.setPen(QPen(kOutline, 1));
     p.setBrush(Colour(color));
     p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// Text wrapped at word breaks within width, on lines of kLine.
+void WrappedText(QPainter& p, QPointF topLeft, double width, const QString& text)
+{
+    p.setFont(Font(11, false));
+    p.drawText(QRectF(topLeft, QSizeF(width, kToneNameLines * kLine)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               text);
 }
 
 // Name and code under a swatch.
@@ -76,7 +86,7 @@ TCardLayout LayoutCard(const TCardContent& content)
     y += 94 + 4 + kLine + 12;
     for (int i = 0; i < 3; ++i)
         l.tones[std::size_t(i)] = QRectF(kMargin + i * kWidth / 3, y, kWidth / 3, kToneHeight);
-    y += kToneHeight + 4 + kLine + kLine + 16;
+    y += kToneHeight + 4 + kToneNameLines * kLine + kLine + 16;
     l.rowHeight = kRowHeight;
     const double listHeight = content.between.empty() ? 0 : kLine + 4 + kRowHeight * double(content.between.size());
     l.betweenList = QRectF(kMargin, y + kLine + 4, kWidth, listHeight - (listHeight > 0 ? kLine + 4 : 0));
@@ -108,9 +118,9 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
     for (std::size_t i = 0; i < c.tones.size(); ++i) {
         Swatch(p, l.tones[i], c.tones[i].color);
         p.setPen(kText);
-        Text(p, l.tones[i].bottomLeft() + QPointF(0, 4), c.tones[i].name);
+        WrappedText(p, l.tones[i].bottomLeft() + QPointF(0, 4), l.tones[i].width() - kColumnGap, c.tones[i].name);
     }
-    Text(p, l.tones[0].bottomLeft() + QPointF(0, 4 + kLine + 4), c.toneCaption, 11, true);
+    Text(p, l.tones[0].bottomLeft() + QPointF(0, 4 + kToneNameLines * kLine + 4), c.toneCaption, 11, true);
 
     if (c.between.empty())
         return;

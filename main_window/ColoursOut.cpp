@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,13 +20,15 @@ namespace {
 const QString kPngFilter = QStringLiteral("PNG-afbeelding (*.png)");
 const QString kPdfFilter = QStringLiteral("PDF-document (*.pdf)");
 
-// The name as typed, with the chosen type's suffix when it has neither.
-QString WithSuffix(QString path, const QString& filter)
+QString SuffixOf(const QString& filter) { return filter == kPdfFilter ? QStringLiteral("pdf") : QStringLiteral("png"); }
+
+// By the name's own suffix; a name with another suffix, by the type chosen.
+TCardFormat FormatOf(const QString& path, const QString& filter)
 {
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += filter == kPdfFilter ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    return path;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("pdf") || suffix == QStringLiteral("png"))
+        return suffix == QStringLiteral("pdf") ? TCardFormat::Pdf : TCardFormat::Png;
+    return filter == kPdfFilter ? TCardFormat::Pdf : TCardFormat::Png;
 }
 
 // The pictures folder, else home: never the toolkit's remembered last folder, which may be one
@@ -55,16 +58,31 @@ void CopyGradientImage(const TMyForm& form)
 
 void SaveCardAs(TMyForm& form)
 {
-    QString filter = kPngFilter;
-    const QString chosen = QFileDialog::getSaveFileName(&form, QStringLiteral("Kaart opslaan"), StartFolder(),
-                                                        kPngFilter + QStringLiteral(";;") + kPdfFilter, &filter);
-    if (chosen.isEmpty())
+    const TCardContent content = CardOf(form);
+    QFileDialog dialog(&form, QStringLiteral("Kaart opslaan"), StartFolder(),
+                       kPngFilter + QStringLiteral(";;") + kPdfFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The toolkit's own dialog adds the suffix before it asks whether to replace a file, so the
+    // question names the file that would be replaced; a native one may ask about the bare name.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(SuffixOf(kPngFilter));
+    dialog.selectFile(CardFileName(content) + u'.' + SuffixOf(kPngFilter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(SuffixOf(filter));
+        // The offered name follows the type while it keeps the other type's suffix.
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        const QString other = SuffixOf(filter == kPdfFilter ? kPngFilter : kPdfFilter);
+        if (typed.suffix().compare(other, Qt::CaseInsensitive) == 0)
+            dialog.selectFile(typed.completeBaseName() + u'.' + SuffixOf(filter));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const QString path = WithSuffix(chosen, filter);
-    const QString failure = SaveCard(CardOf(form), path);
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = SaveCard(content, path, FormatOf(path, dialog.selectedNameFilter()));
     if (!failure.isEmpty())
         QMessageBox::warning(&form, QStringLiteral("Kaart niet opgeslagen"),
-                             QStringLiteral("De kaart kon niet worden opgeslagen als\n%1\n\n%2").arg(path, failure));
+                             QStringLiteral("De kaart kon niet worden opgeslagen als %1: %2.")
+                                 .arg(QDir::toNativeSeparators(path), failure));
 }
 
 void PrintCardWithPreview(TMyForm& form) { PrintCardWithPreview(form, PrintModulePath()); }

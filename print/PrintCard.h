@@ -4,7 +4,13 @@
 
 #include "card/SwatchCard.h"
 
+#include <QString>
+
 class QPrinter;
 
-// The card on the printer's page (or a PDF printer's file), shapes scaled to fill the page.
-void PrintCard(const TCardContent& content, QPrinter& printer);
+// The card on the printer's page, shapes scaled to fill the page, as the preview shows it.
+void PaintCardOnPrinter(const TCardContent& content, QPrinter& printer);
+
+// The card printed: on a printer, or into the PDF file of "Print to File", which is written whole
+// or not at all like a saved card. Returns empty when printed, else one sentence that says why not.
+QString PrintCard(const TCardContent& content, QPrinter& printer);

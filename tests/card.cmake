@@ -15,3 +15,8 @@ palvenda_add_test(print_module_test print_module_test.cpp)
 add_dependencies(print_module_test palvenda_print palvenda)
 target_compile_definitions(print_module_test PRIVATE PALVENDA_READELF="${READELF}"
                            PALVENDA_PROGRAM="$<TARGET_FILE:palvenda>")
+
+# Saving and printing to a file as a user does: under a file-size limit, through the save dialog
+# and the print preview.
+palvenda_add_test(card_save_test card_save_test.cpp LIBS palvenda_card Qt6::PrintSupport)
+add_dependencies(card_save_test palvenda_print)

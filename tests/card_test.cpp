@@ -5,6 +5,8 @@
 #include "card/CardFile.h"
 #include "main_window/CardContent.h"
 #include "main_window/ContextMenus.h"
+#include "tests/support/ExpectedRuns.h"
+#include "tests/support/MainColourButtons.h"
 #include "tests/support/ModalWatch.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
@@ -14,14 +16,18 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -134,6 +140,9 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
     const QString path = dir.filePath(QStringLiteral("kaart.pdf"));
     ASSERT_EQ(SaveCard(content, path), QString());
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
+    // Titled by the pair, as a reader's window and a printer's queue name it.
+    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+                    .contains(QStringLiteral("Title:           143 Cobalt blue — 121 Pale geranium lake\n")));
 
     const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const QString& expected : {QStringLiteral("143 Cobalt blue"), QStringLiteral("#3F79D9"),
@@ -148,6 +157,210 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
     EXPECT_FALSE(fonts.isEmpty());
     for (const QString& font : fonts)
         EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << font.toStdString();
+}
+
+// A word of a PDF's text where pdftotext -bbox finds it, in points from the page's corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+std::vector<Word> WordsOf(const QString& pdf)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    const QString html = Output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+        words.push_back({text, QRectF(from, to)});
+    }
+    return words;
+}
+
+// A place on the card and the text a user reads there.
+struct Place {
+    std::string what;
+    QRectF area;  // card units
+    QString text;
+};
+
+// The text at each place of the card: the words whose middle lies there, line by line, each
+// lying wholly there (so no caption runs into its neighbour's place).
+void ExpectTextInPlace(const std::vector<Word>& words, const QSizeF& card, const std::vector<Place>& places)
+{
+    const QSizeF page = CardPageSize().size(QPageSize::Point);
+    const double margin = kMarginMm / 25.4 * 72;
+    const double scale =
+        std::min((page.width() - 2 * margin) / card.width(), (page.height() - 2 * margin) / card.height());
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const QRectF area(QPointF(margin, margin) + place.area.topLeft() * scale, place.area.size() * scale);
+        std::vector<Word> inside;
+        for (const Word& w : words)
+            if (area.contains(w.box.center()))
+                inside.push_back(w);
+        std::stable_sort(inside.begin(), inside.end(), [](const Word& a, const Word& b) {
+            const double line = (a.box.height() + b.box.height()) / 4;  // the same line within half its height
+            return std::abs(a.box.center().y() - b.box.center().y()) > line ? a.box.center().y() < b.box.center().y()
+                                                                            : a.box.left() < b.box.left();
+        });
+        QStringList read;
+        for (const Word& w : inside) {
+            read << w.text;
+            EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.box))
+                << w.text.toStdString() << " runs out of its place";
+        }
+        EXPECT_EQ(read.join(u' ').toStdString(), place.text.toStdString());
+    }
+}
+
+QString HexOf(int entry) { return QColor(Pixel(ColourOf(entry))).name(QColor::HexRgb).toUpper(); }
+
+// The card's places and their texts, from the pencils the window was given and the tests' own
+// tables: both sides' names and codes, the tones in order, the first two rows of the list.
+std::vector<Place> PlacesOf(const TCardLayout& l, int left, int right, const MainColourButton& tones,
+                            const std::vector<ExpectedRun>& runs)
+{
+    const auto under = [&l](const QRectF& swatch) {
+        return QRectF(swatch.left(), swatch.bottom(), swatch.width(), l.gradient.top() - swatch.bottom());
+    };
+    const auto tone = [](const QRectF& swatch) {  // two lines of names under it
+        return QRectF(swatch.left(), swatch.bottom(), swatch.width(), 36);
+    };
+    const auto pencil = [](int entry) { return NameOf(entry) + u' ' + HexOf(entry); };
+    const auto row = [&](std::size_t i) {
+        const ExpectedRun& run = runs.at(i);
+        return NameOf(run.entry) + u' ' + BandsCaption(run) + QStringLiteral(" ΔE ") + Decimal(run.maxDeltaE);
+    };
+    const auto rowArea = [&l](std::size_t i) {
+        return QRectF(l.betweenList.left(), l.betweenList.top() + l.rowHeight * double(i), l.betweenList.width(),
+                      l.rowHeight);
+    };
+    return {
+        {"under the left swatch", under(l.leftSwatch), pencil(left)},
+        {"under the right swatch", under(l.rightSwatch), pencil(right)},
+        {"under the lighter tone", tone(l.tones[0]), NameOf(EntryNumbered(tones.lighter.number))},
+        {"under the main tone", tone(l.tones[1]), NameOf(EntryNumbered(tones.main.number))},
+        {"under the darker tone", tone(l.tones[2]), NameOf(EntryNumbered(tones.darker.number))},
+        {"the list's first row", rowArea(0), row(0)},
+        {"the list's second row", rowArea(1), row(1)},
+    };
+}
+
+const MainColourButton& MainColour(const char* name)
+{
+    return *std::find_if(kMainColourButtons.begin(), kMainColourButtons.end(),
+                         [name](const MainColourButton& b) { return std::string_view(b.button) == name; });
+}
+
+TEST_F(Card, EachTextStandsInItsPlace)
+{
+    struct State {
+        const char* button;  // the main colour pressed, whose tones the card shows
+        const char* chosen;  // then this pencil chosen on the right, if any
+        const char* left;
+        const char* right;
+    };
+    // "GeGr" brings 205 Cadmium yellow lemon, too long for one line under its tone.
+    const State states[] = {{"btGr", "121", "143", "121"}, {"btGeGr", nullptr, "170", "121"}};
+    for (const State& state : states) {
+        SCOPED_TRACE(state.button);
+        const MainColourButton& button = MainColour(state.button);
+        Click(form->findChild<QWidget*>(QString::fromLatin1(state.button)));
+        if (state.chosen)
+            ChooseWithMouse(form->cbFaberR, EntryNumbered(state.chosen));
+        const int left = EntryNumbered(state.left);
+        const int right = EntryNumbered(state.right);
+        const TCardContent content = CardOf(*form);
+        const std::vector<ExpectedRun> runs = RunsOf(BandsOf(ColourOf(left), ColourOf(right), 255, LeftToRight));
+        ASSERT_GE(runs.size(), 2u);
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(state.button)));
+        ASSERT_EQ(SaveCard(content, path), QString());
+        const TCardLayout layout = LayoutCard(content);
+        ExpectTextInPlace(WordsOf(path), layout.size, PlacesOf(layout, left, right, button, runs));
+    }
+}
+
+// A line of the card's 11-pixel text, a line every 16 units.
+struct Line {
+    QString text;
+    bool bold = false;
+};
+
+// How far the picture is from the lines drawn in it at the best offset within its first units:
+// the pixels that are ink in one and not in the other.
+int Distance(const QImage& picture, const std::vector<Line>& lines)
+{
+    int best = std::numeric_limits<int>::max();
+    for (int dy = 0; dy <= 8; ++dy)
+        for (int dx = 0; dx <= 3; ++dx) {
+            QImage drawn(picture.size(), QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter p(&drawn);
+            p.setPen(Qt::black);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                QFont font;
+                font.setPixelSize(11);
+                font.setBold(lines[i].bold);
+                p.setFont(font);
+                p.drawText(QRectF(QPointF(dx, dy + 16.0 * double(i)), QSizeF(picture.width(), 16)),
+                           Qt::AlignLeft | Qt::AlignTop, lines[i].text);
+            }
+            p.end();
+            int differing = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    differing += (qGray(picture.pixel(x, y)) < 128) != (qGray(drawn.pixel(x, y)) < 128);
+            best = std::min(best, differing);
+        }
+    return best;
+}
+
+TEST_F(Card, PngTextStandsInItsPlace)
+{
+    // Of the texts that could stand in a place, the one drawn there is the nearest to what the
+    // picture shows there.
+    const TCardContent content = CardOf(*form);
+    const QString path = dir.filePath(QStringLiteral("kaart.png"));
+    ASSERT_EQ(SaveCard(content, path), QString());
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const TCardLayout l = LayoutCard(content);
+    ASSERT_EQ(image.width(), int(std::ceil(l.size.width())));  // one pixel a card unit at 100 %
+    const auto pencil = [](const char* number) {
+        const int entry = EntryNumbered(number);
+        return std::vector<Line>{{NameOf(entry), true}, {HexOf(entry)}};
+    };
+    const auto tone = [](int number) { return std::vector<Line>{{NameOf(EntryNumbered(number))}}; };
+    const MainColourButton& green = MainColour("btGr");
+    struct Group {
+        std::vector<QRectF> places;
+        std::vector<std::vector<Line>> texts;  // the text of each place, in the same order
+    };
+    const auto under = [&l](const QRectF& swatch, double height) {
+        return QRectF(swatch.left(), swatch.bottom(), swatch.width(), height);
+    };
+    const Group groups[] = {
+        {{under(l.leftSwatch, 40), under(l.rightSwatch, 40)}, {pencil("143"), pencil("121")}},
+        {{under(l.tones[0], 20), under(l.tones[1], 20), under(l.tones[2], 20)},
+         {tone(green.lighter.number), tone(green.main.number), tone(green.darker.number)}},
+    };
+    for (const Group& group : groups)
+        for (std::size_t place = 0; place < group.places.size(); ++place) {
+            SCOPED_TRACE(group.texts[place].front().text.toStdString());
+            const QImage picture = image.copy(group.places[place].toAlignedRect());
+            const int own = Distance(picture, group.texts[place]);
+            for (std::size_t other = 0; other < group.texts.size(); ++other) {
+                if (other != place) {
+                    EXPECT_LT(own, Distance(picture, group.texts[other]))
+                        << "reads more like " << group.texts[other].front().text.toStdString();
+                }
+            }
+        }
 }
 
 TEST_F(Card, PrintedCardIsTheSameCard)
@@ -173,6 +386,9 @@ TEST_F(Card, PrintedCardIsTheSameCard)
     WhileModal([&] { form->WindowActions->PrintCardAction()->trigger(); }, print);
     ASSERT_TRUE(printed) << "no print preview opened";
     ExpectCardShowsTheWindow(RenderPdf(path, LayoutCard(content).size), content, 3);
+    // Titled by the pair, as a reader's window and a printer's queue name it.
+    EXPECT_TRUE(Output(QStringLiteral("pdfinfo"), {path})
+                    .contains(QStringLiteral("Title:           143 Cobalt blue — 121 Pale geranium lake\n")));
 }
 
 TEST_F(Card, AFailedSaveSaysWhyAndLeavesNoFile)

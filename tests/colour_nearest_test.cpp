@@ -47,14 +47,16 @@ TEST(NearestPencil, AgreesWithAnIndependentComputation)
     }
 }
 
-TEST(NearestPencil, OfAPencilsOwnColourIsThatPencilOrAnEarlierTwin)
+// No two pencils of the range share a colour, so a pencil's own colour has one answer.
+TEST(NearestPencil, OfAPencilsOwnColourIsThatPencilAtNoDifference)
 {
     for (int entry = 1; entry <= kPencilCount; ++entry) {
         SCOPED_TRACE(entry);
+        for (int other = 1; other < entry; ++other)
+            ASSERT_NE(PencilColour(other), PencilColour(entry)) << other;
         const TPencilMatch match = NearestPencil(PencilLabs()[std::size_t(entry - 1)]);
         EXPECT_EQ(match.deltaE, 0.0);
-        EXPECT_LE(match.entry, entry);
-        EXPECT_EQ(PencilColour(match.entry), PencilColour(entry));
+        EXPECT_EQ(match.entry, entry);
     }
 }
 
@@ -87,7 +89,7 @@ TEST(NearestPencils, AreTheKSmallestDifferencesInOrder)
 
 // The quick search must give the plain search's pencil and difference, its tie rule included,
 // whatever the hint: random colours, colours a step away from a pencil, and exact pencil colours
-// (ties between twins).
+// (a difference of zero).
 TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
 {
     std::mt19937 random(17);

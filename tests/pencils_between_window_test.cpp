@@ -3,10 +3,9 @@
 // list, and the gradient panel's tooltip.
 
 #include "colour/NearestPencil.h"
-#include "colour/PencilRuns.h"
 #include "main_window/ContextMenus.h"
 #include "main_window/PencilsBetweenWindow.h"
-#include "platform/MulDiv.h"
+#include "tests/support/ExpectedRuns.h"
 #include "tests/support/GradientOracle.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/UpDownShapes.h"
@@ -27,43 +26,7 @@
 
 namespace {
 
-// The directions that start from ColorTo: 1, 3, 5, 6, 8, 10 to 13 and 15.
-bool StartsFromColorTo(TDirection d)
-{
-    switch (int(d)) {
-    case 1:
-    case 3:
-    case 5:
-    case 6:
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 15: return true;
-    default: return false;
-    }
-}
-
-// The panel's bands worked out here: each channel from the start colour to the end colour,
-// start + MulDiv(i, end - start, count - 1).
-std::vector<TColor> BandsOf(TColor from, TColor to, int count, TDirection direction)
-{
-    const TColor start = StartsFromColorTo(direction) ? to : from;
-    const TColor end = StartsFromColorTo(direction) ? from : to;
-    std::vector<TColor> bands;
-    for (int i = 0; i < count; ++i) {
-        const auto channel = [&](int shift) {
-            const int s = (start >> shift) & 0xFF, e = (end >> shift) & 0xFF;
-            return count > 1 ? s + MulDiv(i, e - s, count - 1) : s;
-        };
-        bands.push_back(channel(0) | channel(8) << 8 | channel(16) << 16);
-    }
-    return bands;
-}
-
 QString Hex(TColor c) { return QStringLiteral("#%1").arg(ToPixel(c) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
-QString Decimal(double d) { return QString::number(d, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 struct Row {
     QString name;
@@ -80,12 +43,10 @@ std::ostream& operator<<(std::ostream& out, const Row& r)
                << std::hex << r.swatch << std::dec;
 }
 
-Row ExpectedRow(const TPencilRun& run)
+Row ExpectedRow(const ExpectedRun& run)
 {
-    const QString bands = run.firstBand == run.lastBand
-                              ? QStringLiteral("band %1").arg(run.firstBand + 1)
-                              : QStringLiteral("banden %1–%2").arg(run.firstBand + 1).arg(run.lastBand + 1);
-    return {NameOf(run.entry), bands, QStringLiteral("ΔE ") + Decimal(run.maxDeltaE), Pixel(ColourOf(run.entry))};
+    return {NameOf(run.entry), BandsCaption(run), QStringLiteral("ΔE ") + Decimal(run.maxDeltaE),
+            Pixel(ColourOf(run.entry))};
 }
 
 class PencilsBetweenWindow : public WindowTest {
@@ -140,7 +101,7 @@ protected:
     std::vector<Row> ExpectedRows(int left, int right, TDirection direction) const
     {
         std::vector<Row> rows;
-        for (const TPencilRun& run : PencilRunsPlain(BandsOf(ColourOf(left), ColourOf(right), 255, direction)))
+        for (const ExpectedRun& run : RunsOf(BandsOf(ColourOf(left), ColourOf(right), 255, direction)))
             rows.push_back(ExpectedRow(run));
         return rows;
     }
@@ -272,7 +233,7 @@ TEST_F(PencilsBetweenWindow, CopiesTheListAsNameTabColourLines)
     ChoosePair(45, 100);
     PressF2(form->cbFaberR);
     QString expected;
-    for (const TPencilRun& run : PencilRunsPlain(BandsOf(ColourOf(45), ColourOf(100), 255, LeftToRight)))
+    for (const ExpectedRun& run : RunsOf(BandsOf(ColourOf(45), ColourOf(100), 255, LeftToRight)))
         expected += NameOf(run.entry) + QLatin1Char('\t') + Hex(ColourOf(run.entry)) + QLatin1Char('\n');
     ASSERT_GT(expected.count(QLatin1Char('\n')), 1);
 

@@ -25,3 +25,25 @@ bool WhileModal(const std::function<void()>& act, const std::function<void(QWidg
     act();
     return found;
 }
+
+int WhileModals(const std::function<void()>& act, const std::function<void(QWidget&)>& answer)
+{
+    QList<QPointer<QWidget>> seen;
+    QObject pending;
+    QTimer watch(&pending);
+    QObject::connect(&watch, &QTimer::timeout, &pending, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || seen.contains(modal))
+            return;
+        seen.append(modal);
+        answer(*modal);
+    });
+    watch.start(10);
+    QTimer::singleShot(10000, &pending, [] {
+        for (int chain = 0; chain < 10; ++chain)
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+    });
+    act();
+    return int(seen.size());
+}
