@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Where the real program's window first shows on two monitors side by side (one wide virtual
-# screen split in two with xrandr), at 100 %, 150 % and 200 %: centred on the rectangle spanning
+# screen split in two with xrandr), at 100 %, 150 % and 200 % (the last also as Xft.dpi): centred on the rectangle spanning
 # both in device pixels, straddling the seam; then under a window manager (openbox, where
 # installed), its frame centred rather than its client area.
 # usage: window_centre_x11.sh PATH/TO/palvenda   (on an X display of 2560 x 1024)
@@ -53,6 +53,12 @@ wm=""
 check 1 0
 check 1.5 1
 check 2 1
+# The desktop's own scale, as desktops set it: 200 % through the X resources.
+echo "Xft.dpi: 192" | xrdb -merge
+wm=" at Xft.dpi 192"
+check 1 1
+xrdb -remove
+wm=""
 if command -v openbox >/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   openbox_pid=$!
