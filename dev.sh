@@ -30,6 +30,8 @@ PACKAGES=(
   dbus at-spi2-core python3-pyatspi     # the accessibility tests read the window's tree and change events on the at-spi2 bus
   orca speech-dispatcher                # a test runs Orca headless and reads what it speaks of the window's changes
   clang-format                          # one format for the sources, checked in CI
+  qt6-translations-l10n                 # the toolkit's Dutch texts (qtbase_nl.qm) for its own dialogs and menus
+  x11-xserver-utils openbox             # a test splits the virtual screen into two monitors (xrandr) and frames the window (openbox)
 )
 
 install_missing() {

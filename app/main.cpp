@@ -2,12 +2,14 @@
 
 #include "app/AppIcon.h"
 #include "app/Toolkit.h"
+#include "app/ToolkitDutch.h"
 #include "main_window/ProgUnit.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv)
 {
     const auto toolkit = StartToolkit(argc > 0 ? argv[0] : "palvenda");
+    LoadToolkitDutch();
     TApplication application;
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Palvenda"));

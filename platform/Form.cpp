@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,7 +60,49 @@ const QWidget* KeyWindow(const QWidget& receiver)
     return window;
 }
 
+// The monitor holding a point in device pixels, else the one nearest to it.
+std::size_t MonitorAt(const std::vector<TMonitor>& monitors, QPoint point)
+{
+    std::size_t best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const QRect& r = monitors[i].device;
+        const int dx = std::max({r.left() - point.x(), 0, point.x() - r.right()});
+        const int dy = std::max({r.top() - point.y(), 0, point.y() - r.bottom()});
+        if (dx + dy < bestDistance) {
+            best = i;
+            bestDistance = dx + dy;
+        }
+    }
+    return best;
+}
+
+QPoint Half(QSize size) { return {size.width() / 2, size.height() / 2}; }
+
 }  // namespace
+
+TDesktopPlace DesktopCentre(const std::vector<TMonitor>& monitors, QSize client, QMargins frame)
+{
+    if (monitors.empty())
+        return {};
+    QRect desktop;
+    for (const TMonitor& m : monitors)
+        desktop |= m.device;
+    // The window's size in device pixels is that of the monitor at the desktop's centre.
+    const qreal scale = monitors[MonitorAt(monitors, desktop.topLeft() + Half(desktop.size()))].scale;
+    const QSize outer = client.grownBy(frame);
+    const QSize device(qRound(outer.width() * scale), qRound(outer.height() * scale));
+    // Whole free space halved, not centre minus half size: QRect's centre rounds down by one.
+    QPoint topLeft = desktop.topLeft() + Half(desktop.size() - device);
+    topLeft.setX(std::max(topLeft.x(), desktop.left()));
+    topLeft.setY(std::max(topLeft.y(), desktop.top()));
+    // The toolkit gives a window to the monitor that holds its centre, and takes its position in
+    // that monitor's coordinates: device offsets from the monitor's origin, divided by its scale.
+    const std::size_t on = MonitorAt(monitors, topLeft + Half(device));
+    const TMonitor& m = monitors[on];
+    const QPointF offset = QPointF(topLeft - m.device.topLeft()) / m.scale;
+    return {int(on), m.device.topLeft() + QPoint(qRound(offset.x()), qRound(offset.y()))};
+}
 
 TForm::TForm()
 {
@@ -123,18 +166,53 @@ void TForm::showEvent(QShowEvent* event)
     placed_ = true;
 }
 
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    CentreFrameOnce();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        CentreFrameOnce();
+}
+
+void TForm::CentreFrameOnce()
+{
+    // The frame's size is known only once a window manager has framed the shown window; it
+    // activates a new window afterwards, and one that moves it to make room for the frame
+    // moves it first.
+    const QWindow* window = windowHandle();
+    if (!placed_ || frameCentred_ || position_ != poDesktopCenter || !window || window->frameMargins().isNull())
+        return;
+    frameCentred_ = true;
+    CentreOnDesktop();
+}
+
 void TForm::CentreOnDesktop()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The rectangle spanning all monitors, not just the one the window starts on.
-    const QRect desktop = screen->virtualGeometry();
-    const QSize frame = frameGeometry().size();
-    // Whole free space halved, not centre minus half size: QRect's centre rounds down by one.
-    QPoint topLeft =
-        desktop.topLeft() + QPoint((desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2);
-    topLeft.setX(std::max(topLeft.x(), desktop.left()));
-    topLeft.setY(std::max(topLeft.y(), desktop.top()));
-    move(topLeft);
+    const QList<QScreen*> screens = screen->virtualSiblings();
+    std::vector<TMonitor> monitors;
+    for (const QScreen* s : screens) {
+        const QRect g = s->geometry();
+        const qreal scale = s->devicePixelRatio();
+        monitors.push_back({QRect(g.topLeft(), (QSizeF(g.size()) * scale).toSize()), scale});
+    }
+    // The window's own word on its frame: the widget's copy is refreshed only when it moves.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const TDesktopPlace place = DesktopCentre(monitors, size(), frame);
+    if (place.monitor < 0)
+        return;
+    // The toolkit reads the position in the coordinates of the window's own monitor.
+    setScreen(screens[place.monitor]);
+    // The window's own call: once shown, the widget's move() places the client area there.
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(place.frameTopLeft);
+    else
+        move(place.frameTopLeft);
 }

@@ -4,7 +4,9 @@
 #include "platform/Colors.h"
 #include "platform/Events.h"
 
+#include <QMargins>
 #include <QWidget>
+#include <vector>
 
 // Limits on the outer size of the window, frame included, as measured on the frame of the
 // system the layout was made on; 0 means no limit.
@@ -17,6 +19,25 @@ struct TSizeConstraints {
 
 enum class TPosition { poDesigned, poDesktopCenter };
 using enum TPosition;
+
+// A monitor: its rectangle in device pixels and the toolkit's scale on it. The toolkit's
+// coordinates keep each monitor's device origin and divide only its size by the scale, so under
+// scaling monitors side by side leave gaps or overlap there; centring is worked out in device pixels.
+struct TMonitor {
+    QRect device;
+    qreal scale = 1;
+};
+
+// Where a window centred on the rectangle spanning all monitors goes: the monitor it lands on
+// and its frame's top-left in the toolkit's coordinates, which are that monitor's.
+struct TDesktopPlace {
+    int monitor = -1;
+    QPoint frameTopLeft;
+};
+
+// Centres the window, its frame included, on all monitors in device pixels, then moves it right
+// or down where its top-left would lie left of or above them. Sizes are the toolkit's.
+TDesktopPlace DesktopCentre(const std::vector<TMonitor>& monitors, QSize client, QMargins frame);
 
 class TForm : public QWidget {
 public:
@@ -47,16 +68,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool PreviewKey(QObject* receiver, QKeyEvent* event);
     void CentreOnDesktop();
+    void CentreFrameOnce();
 
     TColor color_ = clWhite;
     TPosition position_ = poDesigned;
     bool keyPreview_ = false;
     bool placed_ = false;
+    // Centred again once, when the window manager has put its frame around the window.
+    bool frameCentred_ = false;
     // The key event last previewed and where it was delivered, so that its propagation to
     // parent widgets is not previewed a second time.
     const QEvent* lastKey_ = nullptr;

@@ -22,8 +22,10 @@ long_lines=$(field Description | awk 'length > 80')
 
 # Package names only, without version constraints or alternatives' bars. Qt's print support is
 # the print module's: the program loads it when the user first prints, and it must be there then.
+# The toolkit's translations are a data package: nothing finds them from the libraries.
 depends=$(field Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | sort -u)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 liblcms2-2 libc6 libstdc++6 fonts-wine fonts-liberation; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 liblcms2-2 libc6 libstdc++6 fonts-wine fonts-liberation \
+  qt6-translations-l10n; do
   grep -qx "$lib" <<<"$depends" || fail "Depends lacks $lib: $(field Depends)"
 done
 
