@@ -1,6 +1,6 @@
 #include "colour/Lab.h"
 
-#include "colour/LittleCms.h"
+#include <lcms2.h>
 
 #include <cassert>
 #include <memory>
@@ -10,22 +10,21 @@
 namespace {
 
 struct TTransformDeleter {
-    void operator()(void* transform) const { LittleCms().deleteTransform(transform); }
+    void operator()(void* transform) const { cmsDeleteTransform(transform); }
 };
 using TTransform = std::unique_ptr<void, TTransformDeleter>;
 
 TTransform MakeScreenToLab()
 {
-    const TLittleCms& cms = LittleCms();
-    cmsHPROFILE srgb = cms.createSrgbProfile();
-    cmsHPROFILE lab = cms.createLab4Profile(nullptr);  // D50
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);  // D50
     // No optimisation: it would resample the transform into a grid of 8-bit samples and
     // interpolate. No cache: one transform is shared, and the one-pixel cache is written by
     // every call.
-    cmsHTRANSFORM transform = cms.createTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                                                  cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
-    cms.closeProfile(lab);
-    cms.closeProfile(srgb);
+    cmsHTRANSFORM transform = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
     if (!transform)
         throw std::runtime_error("LittleCMS could not make the sRGB to Lab transform");
     return TTransform(transform);
@@ -52,7 +51,7 @@ void LabsOf(std::span<const TColor> colours, std::span<TLab> labs)
         rgb[3 * i + 2] = std::uint8_t((colours[i] >> 16) & 0xFF);
     }
     std::vector<cmsCIELab> out(colours.size());
-    LittleCms().doTransform(ScreenToLab(), rgb.data(), out.data(), cmsUInt32Number(colours.size()));
+    cmsDoTransform(ScreenToLab(), rgb.data(), out.data(), cmsUInt32Number(colours.size()));
     for (std::size_t i = 0; i < colours.size(); ++i)
         labs[i] = {out[i].L, out[i].a, out[i].b};
 }
@@ -68,7 +67,7 @@ double DeltaE2000(const TLab& first, const TLab& second)
 {
     const cmsCIELab one = ToCms(first);
     const cmsCIELab two = ToCms(second);
-    return LittleCms().cie2000DeltaE(&one, &two, 1.0, 1.0, 1.0);
+    return cmsCIE2000DeltaE(&one, &two, 1.0, 1.0, 1.0);
 }
 
 double DeltaE2000(TColor first, TColor second) { return DeltaE2000(LabOf(first), LabOf(second)); }
