@@ -2,9 +2,10 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cassert>
+#include <limits>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,6 +15,7 @@ struct TTransformDeleter {
 };
 using TTransform = std::unique_ptr<void, TTransformDeleter>;
 
+// None when the library cannot make a profile or the transform.
 TTransform MakeScreenToLab()
 {
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
@@ -21,12 +23,14 @@ TTransform MakeScreenToLab()
     // No optimisation: it would resample the transform into a grid of 8-bit samples and
     // interpolate. No cache: one transform is shared, and the one-pixel cache is written by
     // every call.
-    cmsHTRANSFORM transform = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                                                 cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
-    cmsCloseProfile(lab);
-    cmsCloseProfile(srgb);
-    if (!transform)
-        throw std::runtime_error("LittleCMS could not make the sRGB to Lab transform");
+    cmsHTRANSFORM transform =
+        srgb && lab ? cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                         cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE)
+                    : nullptr;
+    if (lab)
+        cmsCloseProfile(lab);
+    if (srgb)
+        cmsCloseProfile(srgb);
     return TTransform(transform);
 }
 
@@ -41,9 +45,16 @@ cmsCIELab ToCms(const TLab& lab) { return {lab.L, lab.a, lab.b}; }
 
 }  // namespace
 
+bool ColourWorks() { return ScreenToLab() != nullptr; }
+
 void LabsOf(std::span<const TColor> colours, std::span<TLab> labs)
 {
     assert(labs.size() >= colours.size());
+    if (!ColourWorks()) {
+        constexpr double none = std::numeric_limits<double>::quiet_NaN();
+        std::fill_n(labs.begin(), colours.size(), TLab{none, none, none});
+        return;
+    }
     std::vector<std::uint8_t> rgb(colours.size() * 3);
     for (std::size_t i = 0; i < colours.size(); ++i) {
         rgb[3 * i] = std::uint8_t(colours[i] & 0xFF);

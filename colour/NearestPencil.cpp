@@ -73,6 +73,8 @@ bool Better(const TPencilMatch& candidate, const TPencilMatch& best)
 
 TPencilMatch NearestPencilPlain(const TLab& colour)
 {
+    if (!ColourWorks())
+        return {};
     const auto& labs = PencilLabs();
     TPencilMatch best{0, std::numeric_limits<double>::infinity()};
     for (int entry = 1; entry <= kPencilCount; ++entry) {
@@ -85,6 +87,8 @@ TPencilMatch NearestPencilPlain(const TLab& colour)
 
 TPencilMatch NearestPencil(const TLab& colour, int hint)
 {
+    if (!ColourWorks())
+        return {};
     const auto& labs = PencilLabs();
     const TLightnessOrder& order = LightnessOrder();
     const int count = int(order.L.size());
@@ -149,6 +153,8 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
 
 std::vector<TPencilMatch> NearestPencils(const TLab& colour, int k)
 {
+    if (!ColourWorks())
+        return {};
     const auto& labs = PencilLabs();
     std::vector<TPencilMatch> all;
     all.reserve(kPencilCount);
