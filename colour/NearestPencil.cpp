@@ -20,6 +20,8 @@ namespace {
 //     SH = 1 + 0.015 C' T with T <= 1 + 0.17 + 0.24 + 0.32 + 0.2 < 3, so SH <= SC = 1 + 0.045 C',
 //     C' being the mean of C1' and C2'; and C' <= 1.5 C as G <= 1/2. So
 //     u^2 + v^2 >= (da^2 + db^2) / (1 + 0.0675 C)^2, C the mean of the two CIELAB chromas.
+// (2) pays: without it the pencils between a new pair cost about 2.0 full repaints of the window
+// in handler_bench, with it about 1.3.
 constexpr double kChromaShare = 1 - 0.8660254037844386;  // 1 - sqrt 3 / 2
 constexpr double kWidestChromaWeight = 0.045 * 1.5;
 

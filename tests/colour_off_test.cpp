@@ -3,6 +3,7 @@
 // own memory plug-in, whose every allocation fails, so that no profile can be made.
 
 #include "colour/Lab.h"
+#include "colour/PencilRuns.h"
 #include "main_window/ContextMenus.h"
 #include "main_window/NearestPencilDialog.h"
 #include "main_window/PencilsBetweenWindow.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <lcms2_plugin.h>
@@ -147,6 +149,12 @@ TEST_P(ColourOff, FirstToolGivesTheOneMessageAndTheWindowGoesOn)
     EXPECT_FALSE(QToolTip::isVisible());
     // The card is saved all the same, without its pencils in between.
     EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("kaart.png"))).size(), 0);
+    // What the colour code answers meanwhile: nothing, rather than an exception.
+    const TLab lab = LabOf(0x102030);
+    EXPECT_TRUE(std::isnan(lab.L) && std::isnan(lab.a) && std::isnan(lab.b));
+    EXPECT_EQ(NearestPencil(lab, 7).entry, 0);
+    EXPECT_TRUE(NearestPencils(lab, 5).empty());
+    EXPECT_TRUE(PencilRuns(std::vector<TColor>{0x102030, 0x405060}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachToolFirst, ColourOff, testing::Range(0, int(std::size(kEntries))));
