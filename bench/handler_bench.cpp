@@ -106,5 +106,12 @@ int main(int argc, char** argv)
     std::printf("%-30s %10.1f us  (%d bands, %zu runs in all)\n", "pencils between a new pair", between,
                 int(shown.Count), runs);
     std::printf("pencils between / full repaint: %.2f\n", between / repaint);
+    // The same pairs searched the straightforward way, every band against every pencil.
+    const double plain = MedianMicroseconds([&](int i) {
+        const TGradient g{PencilColor(pairList[std::size_t(i)].first), PencilColor(pairList[std::size_t(i)].second),
+                          shown.Count, shown.Direction};
+        runs += PencilRunsPlain(PanelBandColours(g)).size();
+    });
+    std::printf("every band against every pencil / full repaint: %.2f\n", plain / repaint);
     return 0;
 }

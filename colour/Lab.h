@@ -16,6 +16,11 @@ struct TLab {
     double b = 0;
 };
 
+// Whether the colour tools can work: LittleCMS could make the transform from sRGB to Lab. It is
+// made on the first call, never at start-up. The other functions here need it: without it every
+// Lab they give is not a number, and the pencil searches give nothing.
+bool ColourWorks();
+
 // The top byte of a colour is not looked at.
 TLab LabOf(TColor colour);
 // LabOf of every colour in one pass of the transform; labs holds colours.size() entries.

@@ -13,14 +13,16 @@ struct TPencilMatch {
 };
 
 // Every pencil against the colour; of equal differences the lowest entry wins. The reference
-// that the quick search must agree with.
+// that the quick search must agree with. Entry 0 when the colour tools do not work (ColourWorks).
 TPencilMatch NearestPencilPlain(const TLab& colour);
 
 // The same answer as NearestPencilPlain, difference included, from far fewer differences: the
 // pencils are visited in order of lightness away from the colour's, and a lower bound on the
 // difference drops those that cannot win. A hint (an entry, or 0 for none), such as the
-// answer for a similar colour, only makes the search quicker.
+// answer for a similar colour, only makes the search quicker. Entry 0 when the colour tools do not
+// work.
 TPencilMatch NearestPencil(const TLab& colour, int hint = 0);
 
-// The k nearest pencils, nearest first; of equal differences the lower entry first.
+// The k nearest pencils, nearest first; of equal differences the lower entry first. None when the
+// colour tools do not work.
 std::vector<TPencilMatch> NearestPencils(const TLab& colour, int k);

@@ -18,6 +18,8 @@ void Extend(std::vector<TPencilRun>& runs, const TPencilMatch& match, int first,
 
 std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands)
 {
+    if (!ColourWorks())
+        return {};
     // Neighbouring bands often share a colour (the channels step by less than one a band):
     // such a stretch is one colour to look up.
     struct TStretch {
@@ -50,6 +52,8 @@ std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands)
 
 std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands)
 {
+    if (!ColourWorks())
+        return {};
     std::vector<TPencilRun> runs;
     for (int i = 0; i < int(bands.size()); ++i)
         Extend(runs, NearestPencilPlain(LabOf(bands[std::size_t(i)])), i, i);

@@ -16,7 +16,8 @@ struct TPencilRun {
     friend bool operator==(const TPencilRun&, const TPencilRun&) = default;
 };
 
-// Quick: each distinct colour searched once, seeded with its neighbour's answer.
+// Quick: each distinct colour searched once, seeded with its neighbour's answer. None when the
+// colour tools do not work (ColourWorks).
 std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands);
 // Plain: every band against every pencil. The same answers, for tests and the benchmark.
 std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands);

@@ -1,5 +1,6 @@
 #include "main_window/CardContent.h"
 
+#include "main_window/ColourToolsOff.h"
 #include "main_window/PencilColours.h"
 #include "main_window/PencilRows.h"
 #include "main_window/PencilsBetween.h"
@@ -32,6 +33,6 @@ TCardContent CardOf(const TMyForm& f)
         .panel = panel.Surface(),
         .tones = {Shown(f.Shape3, f.lbLicht), Shown(f.Shape4, f.lbMiddel), Shown(f.Shape5, f.lbDonker)},
         .toneCaption = f.lbLMD->Caption(),
-        .between = BetweenOf(gradient),
+        .between = ColourToolsOn(&f) ? BetweenOf(gradient) : std::vector<TCardRun>{},
     };
 }

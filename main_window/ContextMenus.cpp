@@ -1,5 +1,6 @@
 #include "main_window/ContextMenus.h"
 
+#include "main_window/ColourToolsOff.h"
 #include "main_window/ColoursOut.h"
 #include "main_window/NearestPencilDialog.h"
 #include "main_window/PencilsBetweenWindow.h"
@@ -90,6 +91,8 @@ TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form), pan
 
 void TWindowActions::OpenPencilsBetween()
 {
+    if (!ColourToolsOn(&form_))
+        return;
     if (!pencilsBetweenWindow_)
         pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_);
     pencilsBetweenWindow_->Open();
@@ -97,6 +100,8 @@ void TWindowActions::OpenPencilsBetween()
 
 void TWindowActions::OpenNearestPencil(TSide side)
 {
+    if (!ColourToolsOn(&form_))
+        return;
     auto* dialog = new TNearestPencilDialog(form_, side);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

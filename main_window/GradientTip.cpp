@@ -3,6 +3,7 @@
 #include "colour/NearestPencil.h"
 #include "controls/GradPnl.h"
 #include "controls/GradientGeometry.h"
+#include "main_window/ColourToolsOff.h"
 #include "main_window/PencilColours.h"
 #include "main_window/PencilRows.h"
 
@@ -27,7 +28,7 @@ std::optional<TBandSpot> TGradientTip::BandAt(const TGradientPanel& panel, QPoin
 TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point)
 {
     const std::optional<TBandSpot> spot = BandAt(panel, point);
-    if (!spot)
+    if (!spot || !ColourToolsOn(&panel))
         return {};
     const int count = panel.ColorCount();
     const TColor colour = gradient::BandColor(gradient::EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()),

@@ -16,3 +16,13 @@ foreach(scale 2 1.5)
   set_tests_properties(pencils_between_tooltip_hidpi_${id} PROPERTIES
     ENVIRONMENT "${PALVENDA_TEST_ENV};QT_SCALE_FACTOR=${scale}" TIMEOUT 600)
 endforeach()
+# The colour tools when LittleCMS fails: each case in a process of its own, as the message is shown
+# once a run; it loads LittleCMS's plug-in header and prints through the print module.
+pkg_check_modules(LCMS2_TEST REQUIRED IMPORTED_TARGET lcms2)
+add_executable(colour_off_test colour_off_test.cpp)
+target_link_libraries(colour_off_test PRIVATE palvenda_test_support PkgConfig::LCMS2_TEST GTest::gtest)
+add_dependencies(colour_off_test palvenda_print)
+foreach(first RANGE 5)
+  add_test(NAME colour_off_test_${first} COMMAND colour_off_test --gtest_filter=*/ColourOff.*/${first})
+  set_tests_properties(colour_off_test_${first} PROPERTIES ENVIRONMENT "${PALVENDA_TEST_ENV}" TIMEOUT 600)
+endforeach()

@@ -123,10 +123,12 @@ TEST(LabOf, GivesInOnePassWhatItGivesOneByOne)
     }
 }
 
-// The quick pencil search drops a pencil when |dL| / S_L already exceeds the best difference
-// found: the rest of the CIEDE2000 sum, (dC'/SC)^2 + (dH'/SH)^2 + RT (dC'/SC)(dH'/SH), is never
-// negative since |RT| < 2. S_L here is the textbook's, from the mean of the two lightnesses.
-TEST(DeltaE2000, IsNeverBelowItsLightnessTerm)
+// The quick pencil search drops a pencil when a lower bound already exceeds the best difference
+// found. |dL| / S_L: the rest of the CIEDE2000 sum, (dC'/SC)^2 + (dH'/SH)^2 + RT (dC'/SC)(dH'/SH),
+// is never negative since |RT| < 2. With the chroma: that rest is at least (1 - sqrt 3 / 2) times
+// the squared CIELAB distance in a and b over (1 + 0.0675 C)^2, C the mean chroma. S_L here is the
+// textbook's, from the mean of the two lightnesses.
+TEST(DeltaE2000, IsNeverBelowItsLightnessTermNorTheChromaBound)
 {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> lightness(0, 100), axis(-128, 128), small(-3, 3);
@@ -139,7 +141,14 @@ TEST(DeltaE2000, IsNeverBelowItsLightnessTerm)
         const double meanL = (first.L + second.L) / 2;
         const double sl = 1 + 0.015 * (meanL - 50) * (meanL - 50) / std::sqrt(20 + (meanL - 50) * (meanL - 50));
         const double bound = std::fabs(first.L - second.L) / sl;
-        ASSERT_GE(DeltaE2000(first, second), bound * (1 - 1e-12))
+        const double deltaE = DeltaE2000(first, second);
+        ASSERT_GE(deltaE, bound * (1 - 1e-12))
+            << first.L << " " << first.a << " " << first.b << " / " << second.L << " " << second.a << " " << second.b;
+        const double meanC = (std::hypot(first.a, first.b) + std::hypot(second.a, second.b)) / 2;
+        const double sc = 1 + 0.0675 * meanC;
+        const double da = first.a - second.a, db = first.b - second.b;
+        const double withChroma = std::sqrt(bound * bound + (1 - std::sqrt(3.0) / 2) * (da * da + db * db) / (sc * sc));
+        ASSERT_GE(deltaE, withChroma * (1 - 1e-12))
             << first.L << " " << first.a << " " << first.b << " / " << second.L << " " << second.a << " " << second.b;
     }
 }

@@ -1,6 +1,6 @@
-// Start-up with the pencil tools installed: nothing of them is worked out, made or loaded
-// (LittleCMS) until the user asks, and their keys are where the tooltips say. A program of its
-// own, so that no earlier test has worked out the pencils' Lab values.
+// Start-up with the pencil tools installed: nothing of them is worked out or made until the user
+// asks, and their keys are where the tooltips say. A program of its own, so that no earlier test
+// has worked out the pencils' Lab values.
 
 #include "colour/PencilLab.h"
 #include "main_window/ContextMenus.h"
@@ -21,7 +21,6 @@ class PencilToolsStartUp : public WindowTest {};
 TEST_F(PencilToolsStartUp, WorksOutNoLabValuesAndMakesNoToolWindow)
 {
     EXPECT_FALSE(PencilLabsWorkedOut()) << "start-up worked out the pencils' Lab values";
-    EXPECT_FALSE(Mapped(kLittleCms)) << "start-up opened LittleCMS";
     EXPECT_EQ(form->findChild<TPencilsBetweenWindow*>(), nullptr);
     EXPECT_EQ(form->findChild<TNearestPencilDialog*>(), nullptr);
     EXPECT_TRUE(form->GradientPanel1->toolTip().isEmpty()) << "the tooltip is worked out on hover only";
@@ -37,15 +36,15 @@ TEST_F(PencilToolsStartUp, WorksOutNoLabValuesAndMakesNoToolWindow)
     QTest::keyClick(form->cbFaberL, Qt::Key_F2);
     ASSERT_NE(form->findChild<TPencilsBetweenWindow*>(), nullptr);
     EXPECT_TRUE(PencilLabsWorkedOut());
-    EXPECT_TRUE(Mapped(kLittleCms));
 }
 
-TEST(PencilToolsLinking, TheProgramIsNotLinkedToLittleCms)
+// LittleCMS is an ordinary library of the program, so that the package's dependencies name it.
+TEST(PencilToolsLinking, TheProgramIsLinkedToLittleCms)
 {
     const QStringList needed = NeededLibraries(QStringLiteral(PALVENDA_READELF), QStringLiteral(PALVENDA_PROGRAM));
     const QString all = needed.join(u' ');
     EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << all.toStdString();
-    EXPECT_FALSE(Names(needed, kLittleCms)) << all.toStdString();
+    EXPECT_TRUE(Names(needed, kLittleCms)) << all.toStdString();
 }
 
 }  // namespace
