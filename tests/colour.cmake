@@ -16,3 +16,4 @@ foreach(scale 2 1.5)
   set_tests_properties(pencils_between_tooltip_hidpi_${id} PROPERTIES
     ENVIRONMENT "${PALVENDA_TEST_ENV};QT_SCALE_FACTOR=${scale}" TIMEOUT 600)
 endforeach()
+palvenda_add_test(colour_plan_test colour_plan_test.cpp LIBS palvenda_colour)
