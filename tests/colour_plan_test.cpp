@@ -15,7 +15,7 @@ namespace {
 
 // How a case's differences are drawn. Sixty-fourths and small integers add up exactly in a
 // double, so the search below and the plan must agree to the last bit, ties included.
-enum class Draw { Sixtyfourths, SmallIntegers, DuplicatedColumns, Flat, Reals };
+enum class Draw { Sixtyfourths, SmallIntegers, ZeroOrOne, DuplicatedColumns, Flat, Reals };
 
 TBandCosts DrawCosts(int bands, int pencils, Draw draw, unsigned seed)
 {
@@ -27,13 +27,14 @@ TBandCosts DrawCosts(int bands, int pencils, Draw draw, unsigned seed)
     std::shuffle(all.begin(), all.end(), random);
     costs.entries.assign(all.begin(), all.begin() + pencils);
     std::sort(costs.entries.begin(), costs.entries.end());
-    std::uniform_int_distribution<int> sixtyfourths(0, 40 * 64), smallIntegers(0, 3);
+    std::uniform_int_distribution<int> sixtyfourths(0, 40 * 64), smallIntegers(0, 3), zeroOrOne(0, 1);
     std::uniform_real_distribution<double> reals(0, 30);
     for (int i = 0; i < bands * pencils; ++i) {
         switch (draw) {
         case Draw::Sixtyfourths:
         case Draw::DuplicatedColumns: costs.deltaE.push_back(sixtyfourths(random) / 64.0); break;
         case Draw::SmallIntegers: costs.deltaE.push_back(smallIntegers(random)); break;
+        case Draw::ZeroOrOne: costs.deltaE.push_back(zeroOrOne(random)); break;
         case Draw::Flat: costs.deltaE.push_back(2.5); break;
         case Draw::Reals: costs.deltaE.push_back(reals(random)); break;
         }
@@ -115,14 +116,26 @@ struct SearchCase {
 };
 
 constexpr SearchCase kSearchCases[] = {
-    {12, 3, 6, Draw::Sixtyfourths, 1},     {12, 8, 3, Draw::Sixtyfourths, 2},
-    {12, 8, 4, Draw::SmallIntegers, 3},    {12, 3, 6, Draw::SmallIntegers, 4},
-    {10, 5, 5, Draw::SmallIntegers, 5},    {10, 6, 5, Draw::DuplicatedColumns, 6},
-    {8, 4, 9, Draw::DuplicatedColumns, 7}, {8, 4, 9, Draw::SmallIntegers, 8},
-    {6, 8, 6, Draw::Sixtyfourths, 9},      {9, 5, 4, Draw::Flat, 10},
-    {11, 4, 5, Draw::Reals, 11},           {12, 6, 3, Draw::Reals, 12},
-    {1, 4, 2, Draw::SmallIntegers, 13},    {3, 2, 9, Draw::SmallIntegers, 14},
+    {12, 3, 6, Draw::Sixtyfourths, 1},
+    {12, 8, 3, Draw::Sixtyfourths, 2},
+    {12, 8, 4, Draw::SmallIntegers, 3},
+    {12, 3, 6, Draw::SmallIntegers, 4},
+    {10, 5, 5, Draw::SmallIntegers, 5},
+    {10, 6, 5, Draw::DuplicatedColumns, 6},
+    {8, 4, 9, Draw::DuplicatedColumns, 7},
+    {8, 4, 9, Draw::SmallIntegers, 8},
+    {6, 8, 6, Draw::Sixtyfourths, 9},
+    {9, 5, 4, Draw::Flat, 10},
+    {11, 4, 5, Draw::Reals, 11},
+    {12, 6, 3, Draw::Reals, 12},
+    {1, 4, 2, Draw::SmallIntegers, 13},
+    {3, 2, 9, Draw::SmallIntegers, 14},
     {7, 1, 5, Draw::Sixtyfourths, 15},
+    // Seeds where two tied plans first differ in a later step's pencil, behind steps that change
+    // at different bands: a rule that looked at the first pencil only would take the wrong one.
+    {6, 3, 4, Draw::SmallIntegers, 1045},
+    {10, 3, 4, Draw::SmallIntegers, 1534},
+    {10, 4, 5, Draw::ZeroOrOne, 3299},
 };
 
 TEST(LayeringPlan, IsTheBestOfEveryPlanWithTheTieRules)
