@@ -1,1 +1,2 @@
 palvenda_add_test(catalogue_test catalogue_test.cpp LIBS palvenda_catalogue)
+palvenda_add_test(catalogue_owned_test catalogue_owned_test.cpp LIBS palvenda_catalogue)
