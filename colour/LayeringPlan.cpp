@@ -115,6 +115,7 @@ private:
             TBest& best = Best(runs, band);
             for (int p = 0; p < pencils_; ++p) {
                 const TTotal go = nextTotal[std::size_t(p)];  // the run goes on
+                // Of equal totals the lower entries; of equal entries too, the sooner change.
                 const bool end =
                     after.total != kNone &&
                     (go == kNone || after.total < go || (after.total == go && after.rank <= nextTail[std::size_t(p)]));

@@ -81,19 +81,20 @@ std::vector<Candidate> SearchEveryPlan(const TBandCosts& costs, int maxSteps)
             lastBands.push_back(bands - 1);
             std::vector<int> pencilOf(std::size_t(runs), 0);
             for (;;) {
-                Candidate c;
-                c.total = 0;
-                c.lastBands = lastBands;
+                double total = 0;
                 int run = 0;
                 for (int band = 0; band < bands; ++band) {
-                    c.total += costs.At(band, pencilOf[std::size_t(run)]);
+                    total += costs.At(band, pencilOf[std::size_t(run)]);
                     if (band == lastBands[std::size_t(run)])
                         ++run;
                 }
-                for (int p : pencilOf)
-                    c.entries.push_back(costs.entries[std::size_t(p)]);
-                if (c < best[std::size_t(runs)])
-                    best[std::size_t(runs)] = c;
+                if (total <= best[std::size_t(runs)].total) {  // the rest of the order only for a tie or better
+                    Candidate c{total, {}, lastBands};
+                    for (int p : pencilOf)
+                        c.entries.push_back(costs.entries[std::size_t(p)]);
+                    if (c < best[std::size_t(runs)])
+                        best[std::size_t(runs)] = c;
+                }
                 int digit = 0;
                 while (digit < runs && ++pencilOf[std::size_t(digit)] == pencils)
                     pencilOf[std::size_t(digit++)] = 0;
