@@ -13,8 +13,10 @@ void CopyPencil(const TShape& swatch, const TLabel& caption);
 // The gradient panel in device pixels, exactly as painted.
 void CopyGradientImage(const TMyForm& form);
 
-// Asks for a file name and writes the card there, PNG or PDF by the chosen name or type; a
-// failure is shown with the file's name and the reason, and changes nothing.
+// Asks for a file name, offering one made from the pair, and writes the card there, PNG or PDF by
+// the name's suffix or else the chosen type, whose suffix a bare name gets before the dialog asks
+// about replacing a file; a failure is one sentence with the file's name and the reason, and
+// changes nothing.
 void SaveCardAs(TMyForm& form);
 // The card in the toolkit's print preview, printed from there. The preview is the print module's,
 // loaded the first time (main_window/PrintModule.h); when it cannot be loaded, a warning says why
