@@ -1,7 +1,6 @@
 #include "main_window/Accessibility.h"
 
 #include "catalogue/Data.h"
-#include "main_window/Keys.h"
 #include "main_window/ProgUnit.h"
 #include "main_window/Sides.h"
 #include "platform/FocusStyle.h"
@@ -80,7 +79,6 @@ void MakeAccessible(TMyForm& f)
     AnnouncePencils(f);
     AlertNumberNotFound(f);
     GiveFocusRing(f);
-    InstallKeys(f);
 }
 
 void AnnouncePencils(TMyForm& f)
