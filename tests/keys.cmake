@@ -19,3 +19,6 @@ if(XVFB_RUN AND XDOTOOL AND SETXKBMAP)
 else()
   message(WARNING "xvfb-run, xdotool or setxkbmap missing: the keys under other keyboard layouts are not tested")
 endif()
+# The manual page's KEYS section names every key of the README's key table.
+add_test(NAME man_page_keys COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/man_page_keys.sh ${PROJECT_SOURCE_DIR}/README.md
+                                    ${PROJECT_SOURCE_DIR}/packaging/palvenda.1)
