@@ -10,11 +10,23 @@
 TContextMenus::TContextMenus(TMyForm& form, const TWindowActions& actions)
     : QObject(&form), form_(form), panel_(*form.GradientPanel1), actions_(actions)
 {
-    for (QWidget* control :
-         {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.GradientPanel1), static_cast<QWidget*>(form.Shape1),
-          static_cast<QWidget*>(form.Shape2), static_cast<QWidget*>(form.Shape3), static_cast<QWidget*>(form.Shape4),
-          static_cast<QWidget*>(form.Shape5)})
-        control->installEventFilter(this);
+    form.installEventFilter(this);
+    panel_.installEventFilter(this);
+    for (const TSwatchMenu& swatch : Swatches())
+        swatch.swatch->installEventFilter(this);
+}
+
+std::vector<TContextMenus::TSwatchMenu> TContextMenus::Swatches() const
+{
+    const TMyForm& f = form_;
+    const TWindowActions& a = actions_;
+    return {
+        {f.Shape1, u"Links", f.lbKleur1, {a.CopyPencilAction(0), a.NearestPencilAction(TSide::Left)}},
+        {f.Shape2, u"Rechts", f.lbKleur2, {a.CopyPencilAction(1), a.NearestPencilAction(TSide::Right)}},
+        {f.Shape3, u"Lichte toon", f.lbLicht, {a.CopyPencilAction(2)}},
+        {f.Shape4, u"Hoofdtoon", f.lbMiddel, {a.CopyPencilAction(3)}},
+        {f.Shape5, u"Donkere toon", f.lbDonker, {a.CopyPencilAction(4)}},
+    };
 }
 
 bool TContextMenus::eventFilter(QObject* watched, QEvent* event)
@@ -57,24 +69,20 @@ void TContextMenus::OpenFocusedControlsMenu(Qt::KeyboardModifiers modifiers)
 
 QMenu* TContextMenus::MenuFor(QObject* control) const
 {
-    const TMyForm& f = form_;
-    QList<QAction*> own;
-    if (control == f.GradientPanel1)
-        own = {actions_.PencilsBetweenAction(), actions_.CopyGradientAction()};
-    else if (control == f.Shape1)
-        own = {actions_.CopyPencilAction(0), actions_.NearestPencilAction(TSide::Left)};
-    else if (control == f.Shape2)
-        own = {actions_.CopyPencilAction(1), actions_.NearestPencilAction(TSide::Right)};
-    else if (control == f.Shape3 || control == f.Shape4 || control == f.Shape5)
-        own = {actions_.CopyPencilAction(control == f.Shape3 ? 2 : control == f.Shape4 ? 3 : 4)};
-    else if (control != &form_)
-        return nullptr;
-
-    QMenu* menu = NewMenu();
     if (control == &form_) {
+        QMenu* menu = NewMenu();
         AddWindowMenu(*menu);
         return menu;
     }
+    QList<QAction*> own;
+    if (control == &panel_)
+        own = {actions_.PencilsBetweenAction(), actions_.CopyGradientAction()};
+    for (const TSwatchMenu& swatch : Swatches())
+        if (swatch.swatch == control)
+            own = swatch.actions;
+    if (own.isEmpty())
+        return nullptr;
+    QMenu* menu = NewMenu();
     menu->addActions(own);
     AddCardActions(*menu);
     return menu;
@@ -97,20 +105,8 @@ void TContextMenus::AddCardActions(QMenu& menu) const
 // Every tool of the window, each swatch's in a submenu named by its place and pencil.
 void TContextMenus::AddWindowMenu(QMenu& menu) const
 {
-    const TMyForm& f = form_;
     menu.addAction(actions_.PencilsBetweenAction());
-    const struct {
-        const char16_t* place;
-        const TLabel* name;
-        QList<QAction*> actions;
-    } swatches[] = {
-        {u"Links", f.lbKleur1, {actions_.CopyPencilAction(0), actions_.NearestPencilAction(TSide::Left)}},
-        {u"Rechts", f.lbKleur2, {actions_.CopyPencilAction(1), actions_.NearestPencilAction(TSide::Right)}},
-        {u"Lichte toon", f.lbLicht, {actions_.CopyPencilAction(2)}},
-        {u"Hoofdtoon", f.lbMiddel, {actions_.CopyPencilAction(3)}},
-        {u"Donkere toon", f.lbDonker, {actions_.CopyPencilAction(4)}},
-    };
-    for (const auto& swatch : swatches) {
+    for (const TSwatchMenu& swatch : Swatches()) {
         QMenu* submenu =
             menu.addMenu(QStringLiteral("%1: %2").arg(QString::fromUtf16(swatch.place), swatch.name->Caption()));
         submenu->setToolTipsVisible(true);

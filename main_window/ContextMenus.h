@@ -7,7 +7,9 @@
 #include "main_window/ProgUnit.h"
 #include "main_window/WindowActions.h"
 
+#include <QList>
 #include <QObject>
+#include <vector>
 
 class QMenu;
 
@@ -21,6 +23,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A swatch, the place it stands for and its actions.
+    struct TSwatchMenu {
+        QWidget* swatch;
+        const char16_t* place;
+        const TLabel* name;  // the caption that names its pencil
+        QList<QAction*> actions;
+    };
+    std::vector<TSwatchMenu> Swatches() const;
     // The control's context menu, or none if it has no menu of its own.
     QMenu* MenuFor(QObject* control) const;
     QMenu* NewMenu() const;
