@@ -21,6 +21,7 @@ PACKAGES=(
   libbenchmark-dev                      # benchmarks
   libxcb1-dev                           # the start-up benchmark watches the X server for the windows' maps
   xvfb xauth xdotool x11-utils          # the end-to-end test drives the real program on a virtual X display
+  x11-xkb-utils                         # setxkbmap: the main-colour keys tested under Belgian, French and German layouts
   desktop-file-utils appstream          # the install test validates the desktop entry and the AppStream metadata
   dpkg-dev                              # cpack's .deb: dpkg-shlibdeps finds the Depends, dpkg-deb unpacks it in the test
   qt6-svg-dev                           # Qt's SVG module: the icon's PNGs are rendered from its SVG at build time; a test re-renders it

@@ -1,7 +1,6 @@
 #include "main_window/Accessibility.h"
 
 #include "catalogue/Data.h"
-#include "main_window/Keys.h"
 #include "main_window/ProgUnit.h"
 #include "main_window/Sides.h"
 #include "platform/AccessibleWidgets.h"
@@ -179,7 +178,6 @@ void MakeAccessible(TMyForm& f)
     AlertNumberNotFound(f);
     SpeakShapeAndBackground(f);
     GiveFocusRing(f);
-    InstallKeys(f);
 }
 
 void AnnouncePencils(TMyForm& f)

@@ -8,8 +8,7 @@
 class TMyForm;
 enum class TSide;
 
-// Names the controls, makes the window's changes heard, gives its tab stops the focus ring and
-// binds the window's keys.
+// Names the controls, makes the window's changes heard and gives its tab stops the focus ring.
 void MakeAccessible(TMyForm& form);
 // The swatches announce their pencil, the gradient panel its two ends; called whenever the
 // pencils shown change. Only a name that changed is announced.

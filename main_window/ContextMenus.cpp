@@ -1,142 +1,122 @@
 #include "main_window/ContextMenus.h"
 
-#include "main_window/ColourToolsOff.h"
-#include "main_window/ColoursOut.h"
-#include "main_window/NearestPencilDialog.h"
-#include "main_window/PencilsBetweenWindow.h"
-
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QToolTip>
 
-namespace {
-
-// F2: F1 is help, F4 and Alt+Up/Down open a list, and the edits take their editing keys,
-// Shift+F10 and the Menu key; no control of the window does anything with F2.
-const QKeySequence kPencilsBetweenKey(Qt::Key_F2);
-// Ctrl+S and Ctrl+P as everywhere; the number fields and lists have no use for either.
-const QKeySequence kSaveCardKey(Qt::CTRL | Qt::Key_S);
-const QKeySequence kPrintCardKey(Qt::CTRL | Qt::Key_P);
-
-QAction* MakeAction(QObject* owner, const QString& caption, const QString& tip, const QKeySequence& key = {})
+TContextMenus::TContextMenus(TMyForm& form, const TWindowActions& actions)
+    : QObject(&form), form_(form), panel_(*form.GradientPanel1), actions_(actions)
 {
-    auto* action = new QAction(caption, owner);
-    if (key.isEmpty()) {
-        action->setToolTip(tip);
-        return action;
-    }
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setShortcutVisibleInContextMenu(true);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText)));
-    return action;
+    form.installEventFilter(this);
+    panel_.installEventFilter(this);
+    for (const TSwatchMenu& swatch : Swatches())
+        swatch.swatch->installEventFilter(this);
 }
 
-}  // namespace
-
-TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form), panel_(*form.GradientPanel1)
+std::vector<TContextMenus::TSwatchMenu> TContextMenus::Swatches() const
 {
-    pencilsBetween_ = MakeAction(
-        this, QStringLiteral("Potloden ertussen..."),
-        QStringLiteral("De potloden die het dichtst bij de banden van het kleurverloop liggen"), kPencilsBetweenKey);
-    form.addAction(pencilsBetween_);
-    connect(pencilsBetween_, &QAction::triggered, this, &TWindowActions::OpenPencilsBetween);
-
-    for (const TSide side : {TSide::Left, TSide::Right}) {
-        QAction*& nearest = nearest_[side == TSide::Left ? 0 : 1];
-        nearest = MakeAction(this, QStringLiteral("Dichtstbijzijnde potlood..."),
-                             QStringLiteral("Kies een kleur en zie de vijf potloden die er het dichtst bij liggen"));
-        connect(nearest, &QAction::triggered, this, [this, side] { OpenNearestPencil(side); });
-    }
-
-    const std::pair<TShape*, TLabel*> swatches[] = {
-        {form.Shape1, form.lbKleur1}, {form.Shape2, form.lbKleur2}, {form.Shape3, form.lbLicht},
-        {form.Shape4, form.lbMiddel}, {form.Shape5, form.lbDonker},
+    const TMyForm& f = form_;
+    const TWindowActions& a = actions_;
+    return {
+        {f.Shape1, u"Links", f.lbKleur1, {a.CopyPencilAction(0), a.NearestPencilAction(TSide::Left)}},
+        {f.Shape2, u"Rechts", f.lbKleur2, {a.CopyPencilAction(1), a.NearestPencilAction(TSide::Right)}},
+        {f.Shape3, u"Lichte toon", f.lbLicht, {a.CopyPencilAction(2)}},
+        {f.Shape4, u"Hoofdtoon", f.lbMiddel, {a.CopyPencilAction(3)}},
+        {f.Shape5, u"Donkere toon", f.lbDonker, {a.CopyPencilAction(4)}},
     };
-    for (int i = 0; i < 5; ++i) {
-        const auto [swatch, caption] = swatches[i];
-        copyPencil_[i] = MakeAction(this, QStringLiteral("Kopieer kleur"),
-                                    QStringLiteral("Het potlood als tekst en als kleur naar het klembord"));
-        connect(copyPencil_[i], &QAction::triggered, this, [swatch, caption] { CopyPencil(*swatch, *caption); });
-    }
-    copyGradient_ = MakeAction(this, QStringLiteral("Kopieer afbeelding"),
-                               QStringLiteral("Het kleurverloop zoals getekend naar het klembord"));
-    connect(copyGradient_, &QAction::triggered, this, [&form] { CopyGradientImage(form); });
-
-    saveCard_ = MakeAction(this, QStringLiteral("Kaart opslaan..."),
-                           QStringLiteral("Het paar, het kleurverloop en de toonwaarden als PNG of PDF"), kSaveCardKey);
-    printCard_ = MakeAction(this, QStringLiteral("Afdrukken..."), QStringLiteral("De kaart afdrukken"), kPrintCardKey);
-    form.addActions({saveCard_, printCard_});
-    connect(saveCard_, &QAction::triggered, this, [&form] { SaveCardAs(form); });
-    connect(printCard_, &QAction::triggered, this, [&form] { PrintCardWithPreview(form); });
-
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    const QList<QAction*> card{separator, saveCard_, printCard_};
-    menus_ = {
-        {form.GradientPanel1, QList<QAction*>{pencilsBetween_, copyGradient_} + card},
-        {form.Shape1, QList<QAction*>{copyPencil_[0], nearest_[0]} + card},
-        {form.Shape2, QList<QAction*>{copyPencil_[1], nearest_[1]} + card},
-        {form.Shape3, QList<QAction*>{copyPencil_[2]} + card},
-        {form.Shape4, QList<QAction*>{copyPencil_[3]} + card},
-        {form.Shape5, QList<QAction*>{copyPencil_[4]} + card},
-        // The window itself: a right click where no control has a menu of its own.
-        {&form, card},
-    };
-    for (const TControlMenu& menu : menus_)
-        menu.control->installEventFilter(this);
 }
 
-void TWindowActions::OpenPencilsBetween()
+bool TContextMenus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!ColourToolsOn(&form_))
-        return;
-    if (!pencilsBetweenWindow_)
-        pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_);
-    pencilsBetweenWindow_->Open();
-}
-
-void TWindowActions::OpenNearestPencil(TSide side)
-{
-    if (!ColourToolsOn(&form_))
-        return;
-    auto* dialog = new TNearestPencilDialog(form_, side);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
-bool TWindowActions::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu) {
-        if (QMenu* menu = MenuFor(static_cast<QWidget*>(watched))) {
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        if (QMenu* menu = MenuFor(watched)) {
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
-    }
-    if (event->type() == QEvent::ToolTip && watched == &panel_) {
-        ShowTip(event);
+        return false;
+    case QEvent::KeyPress: {
+        // Reaches the window only when the focused control did not take the key.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched != &form_ || key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        OpenFocusedControlsMenu(key->modifiers());
         return true;
     }
-    return false;
+    case QEvent::ToolTip:
+        if (watched != &panel_)
+            return false;
+        ShowTip(event);
+        return true;
+    default: return false;
+    }
 }
 
-QMenu* TWindowActions::MenuFor(QWidget* control) const
+// As the toolkit does for the Menu key: a keyboard's context-menu event to the focused control,
+// at its text cursor or its middle; a control without a menu of its own passes it on to the window.
+void TContextMenus::OpenFocusedControlsMenu(Qt::KeyboardModifiers modifiers)
 {
-    for (const TControlMenu& entry : menus_) {
-        if (entry.control != control)
-            continue;
-        auto* menu = new QMenu(&form_);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->setToolTipsVisible(true);
-        menu->addActions(entry.actions);
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != &form_)
+        focused = &form_;
+    const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), modifiers);
+    QApplication::sendEvent(focused, &menuEvent);
+}
+
+QMenu* TContextMenus::MenuFor(QObject* control) const
+{
+    if (control == &form_) {
+        QMenu* menu = NewMenu();
+        AddWindowMenu(*menu);
         return menu;
     }
-    return nullptr;
+    QList<QAction*> own;
+    if (control == &panel_)
+        own = {actions_.PencilsBetweenAction(), actions_.CopyGradientAction()};
+    for (const TSwatchMenu& swatch : Swatches())
+        if (swatch.swatch == control)
+            own = swatch.actions;
+    if (own.isEmpty())
+        return nullptr;
+    QMenu* menu = NewMenu();
+    menu->addActions(own);
+    AddCardActions(*menu);
+    return menu;
 }
 
-void TWindowActions::ShowTip(QEvent* event)
+QMenu* TContextMenus::NewMenu() const
+{
+    auto* menu = new QMenu(&form_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+void TContextMenus::AddCardActions(QMenu& menu) const
+{
+    menu.addSeparator();
+    menu.addActions({actions_.SaveCardAction(), actions_.PrintCardAction()});
+}
+
+// Every tool of the window, each swatch's in a submenu named by its place and pencil.
+void TContextMenus::AddWindowMenu(QMenu& menu) const
+{
+    menu.addAction(actions_.PencilsBetweenAction());
+    for (const TSwatchMenu& swatch : Swatches()) {
+        QMenu* submenu =
+            menu.addMenu(QStringLiteral("%1: %2").arg(QString::fromUtf16(swatch.place), swatch.name->Caption()));
+        submenu->setToolTipsVisible(true);
+        submenu->addActions(swatch.actions);
+    }
+    menu.addAction(actions_.CopyGradientAction());
+    AddCardActions(menu);
+}
+
+void TContextMenus::ShowTip(QEvent* event)
 {
     const auto* help = static_cast<QHelpEvent*>(event);
     const TGradientTipText tip = tip_.At(panel_, help->pos());

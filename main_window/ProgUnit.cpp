@@ -66,6 +66,7 @@ TMyForm::TMyForm()
     BuildStoredLayout(*this);
     MakeAccessible(*this);
     WindowActions = new TWindowActions(*this);
+    new TContextMenus(*this, *WindowActions);
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
 }

@@ -122,7 +122,7 @@ public:
     int DarkerNr = 0;
     bool DarkBackground = false;
 
-    // The context menus, keys and tooltip that open the pencil tools.
+    // What the window does from a key or a menu: the keys of its buttons and its tools.
     TWindowActions* WindowActions = nullptr;
 
     // Putting pencils on the sides and the lists in line with them.

@@ -13,4 +13,8 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
 
     TNotifyEvent OnClick;
+
+protected:
+    // Enter clicks the focused button, as Space does: the desktop the window was made for does so.
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,6 +2,7 @@
 // what a click on its control does, names itself in that control's tooltip, and takes nothing from
 // the number fields and lists, whose own keys still reach them.
 
+#include "main_window/WindowActions.h"
 #include "tests/support/UrlCatcher.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"
@@ -9,11 +10,14 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -48,8 +52,8 @@ const KeyCase kKeys[] = {
     {"CtrlShift6", Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier, "btGeOr", "Ctrl+Shift+6"},
     {"CtrlR", Qt::Key_R, Qt::ControlModifier, "btLot", "Ctrl+R"},
     {"CtrlL", Qt::Key_L, Qt::ControlModifier, "btZW", "Ctrl+L"},
-    {"CtrlUp", Qt::Key_Up, Qt::ControlModifier, "up", "Ctrl+Pijl omhoog"},
-    {"CtrlDown", Qt::Key_Down, Qt::ControlModifier, "down", "Ctrl+Pijl omlaag"},
+    {"F8", Qt::Key_F8, Qt::NoModifier, "up", "F8"},
+    {"F7", Qt::Key_F7, Qt::NoModifier, "down", "F7"},
 };
 
 // Everything a key of the window can change, and what it opened.
@@ -270,6 +274,9 @@ const ControlKeyCase kControlKeys[] = {
     {"ShiftF10", "edLeft", Qt::Key_F10, Qt::ShiftModifier, nullptr, "the key in the field"},
     {"MenuKey", "edLeft", Qt::Key_Menu, Qt::NoModifier, nullptr, "the key in the field"},
     {"ListMenuKey", "cbFaberL", Qt::Key_Menu, Qt::NoModifier, nullptr, "the key in the list"},
+    {"CtrlDownInList", "cbFaberL", Qt::Key_Down, Qt::ControlModifier, nullptr, "the key in the list"},
+    {"CtrlUpInList", "cbFaberL", Qt::Key_Up, Qt::ControlModifier, nullptr, "the key in the list"},
+    {"CtrlDownInField", "edLeft", Qt::Key_Down, Qt::ControlModifier, nullptr, "the key in the field"},
     {"DownNextPencil", "cbFaberL", Qt::Key_Down, Qt::NoModifier,
      [](TMyForm& f) { return f.cbFaberL->ItemIndex() == 61 && f.LeftIndex == 61; }, "item 61 chosen"},
     {"UpPreviousPencil", "cbFaberL", Qt::Key_Up, Qt::NoModifier,
@@ -351,5 +358,268 @@ TEST_P(ControlKeys, StillReachTheFocusedControl)
 
 INSTANTIATE_TEST_SUITE_P(Keys, ControlKeys, ::testing::ValuesIn(kControlKeys),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Enter on a focused push button clicks it, as Space does; in a number field or a list it keeps
+// its own meaning and clicks nothing.
+struct EnterCase {
+    const char* name;
+    const char* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool clicks;  // the focused control, a push button, once
+};
+
+const EnterCase kEnterCases[] = {
+    {"ReturnOnStepButton", "btLMeer", Qt::Key_Return, Qt::NoModifier, true},
+    {"KeypadEnterOnStepButton", "bt10PlusR", Qt::Key_Enter, Qt::KeypadModifier, true},
+    {"ReturnOnRnd", "btLot", Qt::Key_Return, Qt::NoModifier, true},
+    {"ReturnOnZW", "btZW", Qt::Key_Return, Qt::NoModifier, true},
+    {"CtrlReturnOnButton", "btLMinder", Qt::Key_Return, Qt::ControlModifier, false},
+    {"ReturnInField", "edLeft", Qt::Key_Return, Qt::NoModifier, false},
+    {"KeypadEnterInField", "edRight", Qt::Key_Enter, Qt::KeypadModifier, false},
+    {"ReturnInList", "cbFaberL", Qt::Key_Return, Qt::NoModifier, false},
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
+
+class EnterKey : public Keys, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, ClicksOnlyAFocusedPushButton)
+{
+    const EnterCase& c = GetParam();
+    QStringList clicked;
+    for (TButton* button : form->findChildren<TButton*>())
+        QObject::connect(button, &QAbstractButton::clicked, form,
+                         [&clicked, button] { clicked << button->objectName(); });
+    QWidget* control = form->findChild<QWidget*>(c.focus);
+    control->setFocus();
+
+    QTest::keyClick(control, c.key, c.modifiers);
+
+    EXPECT_EQ(clicked, c.clicks ? QStringList{QString::fromLatin1(c.focus)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterKey, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a context menu that opened shows: its name and its entries, submenus included.
+QStringList MenuShown()
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList shown{menu->objectName()};
+    for (QAction* action : menu->actions())
+        shown << action->text() + (action->menu() ? QStringLiteral(" >") : QString());
+    return shown;
+}
+
+void ClosePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+// Shift+F10 opens the menu that the Menu key opens: a field's and a list's own editing menu, and
+// on a button, which has none, the window's.
+struct MenuKeyCase {
+    const char* focus;
+    bool windowsMenu;
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* out) { *out << "Shift+F10 in " << c.focus; }
+
+class ShiftF10 : public Keys, public ::testing::WithParamInterface<MenuKeyCase> {
+protected:
+    void TearDown() override
+    {
+        ClosePopups();
+        Keys::TearDown();
+    }
+};
+
+TEST_P(ShiftF10, OpensWhatTheMenuKeyOpens)
+{
+    QWidget* control = form->findChild<QWidget*>(GetParam().focus);
+    control->setFocus();
+    // The Menu key as the platform delivers it: a keyboard's context-menu event to the focused
+    // control, at its text cursor.
+    const QPoint at = control->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &menuKey);
+    const QStringList byMenuKey = MenuShown();
+    ClosePopups();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+
+    const QStringList byShiftF10 = MenuShown();
+    ASSERT_FALSE(byShiftF10.isEmpty()) << "no menu opened";
+    EXPECT_EQ(byShiftF10, byMenuKey);
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (GetParam().windowsMenu)
+        EXPECT_TRUE(menu->actions().contains(form->WindowActions->PencilsBetweenAction()));
+    else
+        EXPECT_EQ(menu->objectName(), "qt_edit_menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShiftF10,
+                         ::testing::Values(MenuKeyCase{"edLeft", false}, MenuKeyCase{"cbFaberR", false},
+                                           MenuKeyCase{"btLMeer", true}, MenuKeyCase{"btZW", true}),
+                         [](const auto& info) { return std::string(info.param.focus); });
+
+// Every action of the swatches' and the gradient's menus is in the window's menu, the same
+// action, and a keyboard reaches it there: Shift+F10 on a button, the arrow keys, Enter.
+class WindowsMenu : public Keys {
+protected:
+    void TearDown() override
+    {
+        ClosePopups();
+        Keys::TearDown();
+    }
+
+    QMenu* OpenByKeyboard()
+    {
+        form->btLMeer->setFocus();
+        QTest::keyClick(form->btLMeer, Qt::Key_F10, Qt::ShiftModifier);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Down until `target` is the active entry, then Right into its submenu or Enter on it.
+    static bool Reach(QMenu* menu, QAction* target)
+    {
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != target; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != target)
+            return false;
+        QTest::keyClick(menu, target->menu() ? Qt::Key_Right : Qt::Key_Return);
+        return true;
+    }
+};
+
+QList<QAction*> AllEntries(const QMenu& menu)
+{
+    QList<QAction*> entries;
+    for (QAction* action : menu.actions())
+        entries += action->menu() ? AllEntries(*action->menu()) : QList<QAction*>{action};
+    return entries;
+}
+
+TEST_F(WindowsMenu, ListsEveryToolThatAContextMenuOffers)
+{
+    const TWindowActions& a = *form->WindowActions;
+    QMenu* menu = OpenByKeyboard();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = AllEntries(*menu);
+    for (QAction* tool :
+         {a.PencilsBetweenAction(), a.NearestPencilAction(TSide::Left), a.NearestPencilAction(TSide::Right),
+          a.CopyPencilAction(0), a.CopyPencilAction(1), a.CopyPencilAction(2), a.CopyPencilAction(3),
+          a.CopyPencilAction(4), a.CopyGradientAction(), a.SaveCardAction(), a.PrintCardAction()})
+        EXPECT_EQ(entries.count(tool), 1) << tool->text().toStdString();
+}
+
+// Each swatch's submenu names its side or tone and the pencil it shows; the keyboard reaches and
+// runs its entries.
+struct SwatchRoute {
+    int swatch;
+    const char* place;
+    const char* name;  // the caption that names the swatch's pencil
+    bool nearest;      // "Dichtstbijzijnde potlood..." rather than "Kopieer kleur"
+};
+
+void PrintTo(const SwatchRoute& r, std::ostream* out) { *out << r.place << (r.nearest ? ", nearest" : ", copy"); }
+
+class WindowsMenuRoute : public WindowsMenu, public ::testing::WithParamInterface<SwatchRoute> {};
+
+TEST_P(WindowsMenuRoute, ReachesTheSwatchsActionByKeyboard)
+{
+    const SwatchRoute& r = GetParam();
+    const TWindowActions& a = *form->WindowActions;
+    QAction* target =
+        r.nearest ? a.NearestPencilAction(r.swatch == 0 ? TSide::Left : TSide::Right) : a.CopyPencilAction(r.swatch);
+    int triggered = 0;
+    QObject::connect(target, &QAction::triggered, form, [&triggered] { ++triggered; });
+    const QString title =
+        QStringLiteral("%1: %2").arg(QString::fromLatin1(r.place), form->findChild<TLabel*>(r.name)->Caption());
+    QMenu* menu = OpenByKeyboard();
+    ASSERT_NE(menu, nullptr);
+    QAction* submenu = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->menu() && entry->text() == title)
+            submenu = entry;
+    ASSERT_NE(submenu, nullptr) << "no submenu " << title.toStdString() << " in "
+                                << MenuShown().join(", ").toStdString();
+
+    ASSERT_TRUE(Reach(menu, submenu));
+    ASSERT_TRUE(submenu->menu()->isVisible());
+    ASSERT_TRUE(Reach(submenu->menu(), target));
+
+    EXPECT_EQ(triggered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowsMenuRoute,
+    ::testing::Values(SwatchRoute{0, "Links", "lbKleur1", true}, SwatchRoute{1, "Rechts", "lbKleur2", false},
+                      SwatchRoute{1, "Rechts", "lbKleur2", true}, SwatchRoute{2, "Lichte toon", "lbLicht", false},
+                      SwatchRoute{4, "Donkere toon", "lbDonker", false}),
+    [](const auto& info) { return std::string(info.param.name) + (info.param.nearest ? "_nearest" : "_copy"); });
+
+// The main-colour keys by their place on the keyboard, as a real X server sends them under four
+// layouts: on a Belgian or French keyboard the digit row types & é " ' ( without Shift.
+class Layouts : public Keys {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X server";
+        Keys::SetUp();
+    }
+    void TearDown() override
+    {
+        if (form)
+            SetLayout("us");
+        Keys::TearDown();
+    }
+
+    static void SetLayout(const char* layout)
+    {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QString::fromLatin1(layout)}), 0);
+    }
+
+    // Ctrl (and Shift) with the key of X key code `code`, pressed on the X server.
+    QString Press(int code, bool shift)
+    {
+        const QString keys = QStringLiteral("ctrl+%1%2").arg(shift ? "shift+" : "").arg(code);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}), 0);
+        const QString before = form->lbLMD->Caption();
+        QDeadlineTimer deadline(5000);
+        while (form->lbLMD->Caption() == before && !deadline.hasExpired())
+            QTest::qWait(20);
+        return form->lbLMD->Caption();
+    }
+};
+
+TEST_F(Layouts, MainColourKeysGoByTheKeysPlace)
+{
+    // The digit row's keys 1..6 have X key codes 10..15; Shift gives the complement.
+    const char* const colours[6][2] = {
+        {"Rood", "Groen"},
+        {"Geel", "Violet"},
+        {"Blauw", "Oranje"},
+        {"Rood-Oranje", "Blauw-Groen"},
+        {"Geel-Groen", "Rood-Violet"},
+        {"Blauw-Violet", "Geel-Oranje"},
+    };
+    // Each key gives a caption other than the one before it, so a key that does nothing shows.
+    for (const char* layout : {"us", "be", "fr", "de"}) {
+        SetLayout(layout);
+        for (int place = 0; place < 6; ++place)
+            for (const bool shift : {false, true}) {
+                SCOPED_TRACE(std::string(layout) + (shift ? " Ctrl+Shift+" : " Ctrl+") + std::to_string(place + 1));
+                EXPECT_EQ(Press(10 + place, shift).toStdString(),
+                          std::string("3 Toonwaarden ") + colours[place][shift]);
+            }
+    }
+}
 
 }  // namespace
