@@ -171,7 +171,7 @@ def said(text):
     return lambda spoken: any(text in s for s in spoken)
 
 
-def run(program, log):
+def run(program, log, orca):
     mark = log.spoken_count()
     process = subprocess.Popen([program])
     try:
@@ -204,6 +204,10 @@ def run(program, log):
         press(SHAPE_KEY)
         log.wait_for_speech(mark, said(SECOND_SHAPE), SHAPE_KEY)
 
+        # Orca goes first: while it listens to keys, the toolkit's bridge holds each key until
+        # Orca has seen it, and a key still held when the program ends is never freed, which the
+        # sanitizer build reports as a leak of the toolkit's.
+        stop(orca)
         press("Escape")
         if process.wait(timeout=TIMEOUT) != 0:
             fail("exit code %d after Esc" % process.returncode)
@@ -234,7 +238,7 @@ def main():
         try:
             orca = start_orca(home, env, log)
             log.wait_for_line("ORCA: Startup complete")  # Orca listens for the desktop's events
-            run(program, log)
+            run(program, log, orca)
         except SystemExit:
             if orca is not None:
                 with open(os.path.join(home, "orca.out")) as out:
