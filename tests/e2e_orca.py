@@ -24,7 +24,7 @@ import time
 import pyatspi
 
 # The key that steps the gradient to its next shape, from the first to the second.
-SHAPE_KEY = "ctrl+Up"
+SHAPE_KEY = "F8"
 SECOND_SHAPE = "Vorm: rechthoek, van het midden naar de randen"
 
 CAPTION = "Palvenda vs.4.0"
