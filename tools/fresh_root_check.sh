@@ -60,7 +60,9 @@ mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
-chroot "$root" env -i DISPLAY="$display" HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp \
+# As a desktop session would give it: a runtime folder of the user's own.
+mkdir -p -m 0700 "$root/run/user/0"
+chroot "$root" env -i DISPLAY="$display" HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/0 \
   /usr/bin/palvenda >"$work/palvenda.log" 2>&1 &
 program_pid=$!
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) ||
