@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,7 +95,11 @@ void AnswerDialogs(const QString& folder, const std::function<void()>& act)
             if (!dialog || !dialog->isVisible() || qobject_cast<QMessageBox*>(w))
                 continue;
             if (auto* files = qobject_cast<QFileDialog*>(w)) {
-                files->selectFile(folder + QStringLiteral("/kaart.png"));
+                // The toolkit's own dialog reads the name from its field when accepted; a whole
+                // path handed to selectFile waits for the folder to be read first.
+                files->setDirectory(folder);
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(QStringLiteral("kaart.png"));
                 static_cast<QDialog*>(files)->accept();
             } else {
                 dialog->reject();
