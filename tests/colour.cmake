@@ -1,5 +1,6 @@
 palvenda_add_test(colour_delta_e_test colour_delta_e_test.cpp LIBS palvenda_colour)
 palvenda_add_test(colour_nearest_test colour_nearest_test.cpp LIBS palvenda_colour)
+palvenda_add_test(colour_text_test colour_text_test.cpp LIBS palvenda_colour)
 palvenda_add_test(colour_between_test colour_between_test.cpp)
 palvenda_add_test(pencil_tools_startup_test pencil_tools_startup_test.cpp LIBS palvenda_colour)
 # It reads the program's links with readelf, too.
