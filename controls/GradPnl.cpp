@@ -30,6 +30,7 @@ void TGradientPanel::Write(T& field, T value)
         return;
     field = value;
     Repaint();
+    emit Changed();
 }
 
 void TGradientPanel::SetColorFrom(TColor value) { Write(FColorFrom, value); }
@@ -38,4 +39,4 @@ void TGradientPanel::SetColorCount(TCountOfColor value) { Write(FCount, value); 
 void TGradientPanel::SetDirection(TDirection value) { Write(FDirection, value); }
 
 // The base class hands a clear surface of Width() x Height() device pixels.
-void TGradientPanel::Paint() { painter_->Paint(Canvas()->Surface(), {FColorFrom, FColorTo, FCount, FDirection}); }
+void TGradientPanel::Paint() { painter_->Paint(Canvas()->Surface(), Gradient()); }

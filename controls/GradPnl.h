@@ -1,6 +1,7 @@
 #pragma once
 // The gradient panel: a windowless control painting ColorCount solid bands from ColorFrom to
-// ColorTo in one of sixteen shapes. A property write that changes a value repaints at once.
+// ColorTo in one of sixteen shapes. A property write that changes a value repaints at once,
+// then says so (Changed), so that what follows the gradient need not watch its paints.
 
 #include "controls/GradientTypes.h"
 #include "platform/GraphicControl.h"
@@ -12,6 +13,8 @@ class TGradientPainter;
 }  // namespace gradient
 
 class TGradientPanel : public TGraphicControl {
+    Q_OBJECT
+
 public:
     explicit TGradientPanel(QWidget* owner);
     ~TGradientPanel() override;  // where the painter is a complete type
@@ -24,6 +27,12 @@ public:
     void SetColorCount(TCountOfColor value);
     TDirection Direction() const { return FDirection; }
     void SetDirection(TDirection value);
+    // The four properties together, as the painter and the pencil tools read them.
+    TGradient Gradient() const { return {FColorFrom, FColorTo, FCount, FDirection}; }
+
+signals:
+    // After a property write that changed a value, once the new gradient is painted.
+    void Changed();
 
 protected:
     void Paint() override;

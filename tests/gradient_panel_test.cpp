@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
     }
 };
 
+// Read one getter at a time, so that a slip in Gradient() cannot hide behind itself.
 TGradient PropertiesOf(const TGradientPanel& panel)
 {
     return {panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
@@ -66,6 +68,12 @@ struct TWrite {
 
 TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
 {
+    // What Changed saw of the panel each time it was sent: the new gradient, already painted.
+    struct TSeen {
+        TGradient gradient;
+        int paints;
+    };
+    std::vector<TSeen> changes;
     const std::array<TWrite, 4> kWrites = {{
         {"ColorFrom",
          [](auto& p) { p.SetColorFrom(clBlue); },
@@ -87,15 +95,25 @@ TEST_F(PanelTest, WriteOfANewValuePaintsOnceBeforeReturningAndAnEqualValueNever)
     for (const TWrite& write : kWrites) {
         SCOPED_TRACE(write.name);
         panel = std::make_unique<CountingPanel>(nullptr);
+        changes.clear();
+        QObject::connect(panel.get(), &TGradientPanel::Changed, [&changes, p = panel.get()] {
+            changes.push_back({p->Gradient(), p->paints});
+        });
         write.same(*panel);
         EXPECT_EQ(panel->paints, 0);
+        EXPECT_TRUE(changes.empty()) << "an equal value is no change";
         write.change(*panel);
         EXPECT_EQ(panel->paints, 1);
         EXPECT_TRUE(SameGradient(PropertiesOf(*panel), write.after));
+        EXPECT_TRUE(SameGradient(panel->Gradient(), write.after));
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_TRUE(SameGradient(changes[0].gradient, write.after));
+        EXPECT_EQ(changes[0].paints, 1) << "sent after the paint";
         EXPECT_TRUE(SameGradient(panel->seen, write.after)) << "stored before the paint";
         EXPECT_EQ(panel->Surface(), GradientByPainter(100, 100, write.after, kTransparent));
         write.change(*panel);
         EXPECT_EQ(panel->paints, 1) << "writing the new value again";
+        EXPECT_EQ(changes.size(), 1u) << "writing the new value again";
     }
 }
 
