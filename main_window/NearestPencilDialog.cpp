@@ -77,7 +77,7 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
     message_->setFixedHeight(message_->fontMetrics().lineSpacing() * kMessageLines);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     list_ = new QTreeWidget(this);
-    SetUpPencilList(*list_, 2);
+    SetUpPencilList(*list_, {QStringLiteral("Potlood"), QStringLiteral("Verschil")});
     list_->setAccessibleName(QStringLiteral("De vijf dichtstbijzijnde potloden"));
     auto* buttons = new QDialogButtonBox(this);
     choose_ = buttons->addButton(side == TSide::Left ? QStringLiteral("Zet links") : QStringLiteral("Zet rechts"),

@@ -84,9 +84,11 @@ const QIcon& PencilSwatchIcon(int entry)
     return icon;
 }
 
-void SetUpPencilList(QTreeWidget& list, int columns)
+void SetUpPencilList(QTreeWidget& list, const QStringList& columnNames)
 {
+    const int columns = int(columnNames.size());
     list.setColumnCount(columns);
+    list.setHeaderLabels(columnNames);
     list.setHeaderHidden(true);
     list.setRootIsDecorated(false);
     list.setUniformRowHeights(true);

@@ -31,7 +31,8 @@ QPixmap SwatchPixmap(TColor colour, int size, qreal ratio);
 // made afresh for each row leaves its own entries in the toolkit's pixmap cache.
 const QIcon& PencilSwatchIcon(int entry);
 
-// A list of pencil rows: no tree lines, no header, whole rows selected.
-void SetUpPencilList(QTreeWidget& list, int columns);
+// A list of pencil rows: no tree lines, whole rows selected, no header shown; the columns' names
+// are there all the same for a screen reader.
+void SetUpPencilList(QTreeWidget& list, const QStringList& columnNames);
 // A row: the pencil's swatch and name in the first column, then the other texts.
 QTreeWidgetItem* AddPencilRow(QTreeWidget& list, int entry, const QStringList& rest);
