@@ -43,7 +43,7 @@ long ResidentKiB()
     return -1;
 }
 
-ResidentGrowth::ResidentGrowth(long events) : warmUp_(std::max(kLeastWarmUp, events / 10)), events_(events) {}
+ResidentGrowth::ResidentGrowth(long events) : warmUp_(std::max(kLeastWarmUp, events / 4)), events_(events) {}
 
 void ResidentGrowth::After(long event)
 {

@@ -9,12 +9,12 @@
 // VmRSS in KiB, or -1 where /proc does not tell.
 long ResidentKiB();
 
-// Resident memory read every 100 events once the warm-up is over (fonts, caches, the tools' first
-// opening): the trend of those readings, per 100,000 events, must stay under a limit. A trend
-// over many readings, not the last less the first: the allocator gives pages back and takes them
-// again by hundreds of KiB between one event and the next.
-// A short run says too little, and AddressSanitizer holds freed memory back on purpose: there the
-// figures are printed and not judged.
+// Resident memory read every 100 events once the warm-up, the first quarter of the run, is over
+// (fonts, caches, the tools' first opening, the swatches of pencils not shown before): the trend
+// of those readings, per 100,000 events, must stay under a limit. A trend, not the last reading
+// less the first: the allocator gives pages back and takes them again by hundreds of KiB from one
+// event to the next. A short run says too little, and AddressSanitizer holds freed memory back
+// on purpose: there the figures are printed and not judged.
 class ResidentGrowth {
 public:
     explicit ResidentGrowth(long events);
