@@ -19,11 +19,31 @@ namespace {
 constexpr int kNearestCount = 5;
 constexpr int kColourSwatchSize = 20;  // layout pixels
 const QString kExampleCode = QStringLiteral("#3F79D9");
+// A line copied from a colour tool is far shorter; a whole pasted page is held to this.
+constexpr int kLongestText = 200;
+// The message quotes this much of a text that is no colour, then "…".
+constexpr int kLongestQuote = 30;
+// The window manager's icon and buttons beside the title; enough for the usual title bars.
+constexpr int kTitleBarExtras = 160;
+// Room for the longest message, so that it never moves the list.
+constexpr int kMessageLines = 3;
 
 QString Title(TSide side)
 {
     return side == TSide::Left ? QStringLiteral("Dichtstbijzijnde potlood (links)")
                                : QStringLiteral("Dichtstbijzijnde potlood (rechts)");
+}
+
+// A short start of the text, its format characters out, in bidi isolates: a right-to-left text
+// or a stray direction mark stays inside the quote and leaves the Dutch around it as it is.
+QString Quote(const QString& text)
+{
+    QString shown = WithoutFormatCharacters(text).trimmed();
+    if (shown.size() > kLongestQuote) {
+        const int cut = shown.at(kLongestQuote - 1).isHighSurrogate() ? kLongestQuote - 1 : kLongestQuote;
+        shown = shown.left(cut) + QChar(0x2026);
+    }
+    return QChar(0x2068) + shown + QChar(0x2069);
 }
 
 }  // namespace
@@ -41,6 +61,7 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
     code_ = new QLineEdit(this);
     code_->setPlaceholderText(QStringLiteral("#RRGGBB"));
     code_->setAccessibleName(QStringLiteral("Kleurcode"));
+    code_->setMaxLength(kLongestText);
     swatch_ = new QLabel(this);
     swatch_->setFixedSize(kColourSwatchSize, kColourSwatchSize);
     pick_ = new QPushButton(QStringLiteral("Kies kleur..."), this);
@@ -49,8 +70,14 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     message_->setStyleSheet(QStringLiteral("color: #B00000"));
+    // Whatever the message says, it wraps within the dialog's width and never widens it.
+    QSizePolicy messageSize(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    messageSize.setRetainSizeWhenHidden(true);
+    message_->setSizePolicy(messageSize);
+    message_->setFixedHeight(message_->fontMetrics().lineSpacing() * kMessageLines);
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     list_ = new QTreeWidget(this);
-    SetUpPencilList(*list_, 2);
+    SetUpPencilList(*list_, {QStringLiteral("Potlood"), QStringLiteral("Verschil")});
     list_->setAccessibleName(QStringLiteral("De vijf dichtstbijzijnde potloden"));
     auto* buttons = new QDialogButtonBox(this);
     choose_ = buttons->addButton(side == TSide::Left ? QStringLiteral("Zet links") : QStringLiteral("Zet rechts"),
@@ -69,6 +96,10 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
     layout->addWidget(new QLabel(QStringLiteral("De vijf dichtstbijzijnde potloden:"), this));
     layout->addWidget(list_);
     layout->addWidget(buttons);
+    // Wide enough for the whole title in the title bar.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(Title(side)) + kTitleBarExtras);
 
     code_->installEventFilter(this);
     connect(code_, &QLineEdit::textChanged, this, &TNearestPencilDialog::ShowNearest);
@@ -85,13 +116,13 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
 void TNearestPencilDialog::ShowNearest()
 {
     list_->clear();
-    const std::optional<TColor> colour = ParseHexCode(code_->text());
+    const std::optional<TColor> colour = ColourOfText(code_->text());
     choose_->setEnabled(colour.has_value());
-    swatch_->setPixmap(colour ? SwatchIcon(*colour).pixmap(kColourSwatchSize) : QPixmap());
+    swatch_->setPixmap(colour ? SwatchPixmap(*colour, kColourSwatchSize, devicePixelRatioF()) : QPixmap());
     if (!colour) {
-        const QString typed = code_->text().trimmed();
+        const bool empty = WithoutFormatCharacters(code_->text()).trimmed().isEmpty();
         const QString how = QStringLiteral("Typ een kleurcode als #RRGGBB, bijvoorbeeld %1.").arg(kExampleCode);
-        message_->setText(typed.isEmpty() ? how : QStringLiteral("„%1” is geen kleur. %2").arg(typed, how));
+        message_->setText(empty ? how : QStringLiteral("„%1” is geen kleur. %2").arg(Quote(code_->text()), how));
         message_->show();
         return;
     }
@@ -117,7 +148,7 @@ bool TNearestPencilDialog::eventFilter(QObject* watched, QEvent* event)
 
 void TNearestPencilDialog::PickColour()
 {
-    const std::optional<TColor> current = ParseHexCode(code_->text());
+    const std::optional<TColor> current = ColourOfText(code_->text());
     // The toolkit's own dialog, never the desktop's: it is the one with the screen picker.
     const QColor picked = QColorDialog::getColor(current ? ColorToQColor(*current) : QColor(Qt::white), this,
                                                  QStringLiteral("Kies een kleur"), QColorDialog::DontUseNativeDialog);
@@ -128,7 +159,7 @@ void TNearestPencilDialog::PickColour()
 void TNearestPencilDialog::accept()
 {
     const QTreeWidgetItem* chosen = list_->currentItem();
-    if (!chosen || !ParseHexCode(code_->text()))
+    if (!chosen || !ColourOfText(code_->text()))
         return;
     ChoosePencilForSide(form_, side_, chosen->data(0, Qt::UserRole).toInt());
     QDialog::accept();

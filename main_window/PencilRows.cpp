@@ -1,34 +1,44 @@
 #include "main_window/PencilRows.h"
 
+#include "colour/ColourText.h"
 #include "main_window/PencilColours.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
-#include <algorithm>
+#include <array>
 
 namespace {
 constexpr int kSwatchSize = 16;  // layout pixels
 constexpr TColor kSwatchEdge = 0x808080;
 }  // namespace
 
-std::optional<TColor> ParseHexCode(const QString& text)
+QString WithoutFormatCharacters(const QString& text)
 {
-    QString code = text.trimmed();
-    if (code.startsWith(QLatin1Char('#')))
-        code.remove(0, 1);
-    if (code.size() != 6)
-        return std::nullopt;
-    // ASCII only: QChar's digit test would take other scripts' digits too.
-    const auto hexDigit = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-    };
-    if (!std::all_of(code.cbegin(), code.cend(), hexDigit))
-        return std::nullopt;
-    const uint rgb = code.toUInt(nullptr, 16);
-    return RGB(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+    QString kept;
+    kept.reserve(text.size());
+    for (auto at = text.cbegin(); at != text.cend(); ++at) {
+        // A character beyond the first plane comes as two halves; it is looked at whole.
+        const bool pair = at->isHighSurrogate() && at + 1 != text.cend() && (at + 1)->isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(*at, *(at + 1)) : at->unicode();
+        if (QChar::category(code) != QChar::Other_Format) {
+            kept += *at;
+            if (pair)
+                kept += *(at + 1);
+        }
+        at += pair ? 1 : 0;
+    }
+    return kept;
+}
+
+std::optional<TColor> ColourOfText(const QString& text)
+{
+    const QString kept = WithoutFormatCharacters(text);
+    const std::optional<std::int32_t> colour =
+        ColourInText(std::u16string_view(reinterpret_cast<const char16_t*>(kept.utf16()), std::size_t(kept.size())));
+    return colour ? std::optional<TColor>(*colour) : std::nullopt;
 }
 
 QString DeltaEText(double deltaE)
@@ -43,17 +53,29 @@ QString BandsText(int firstBand, int lastBand)
     return QStringLiteral("banden %1–%2").arg(firstBand + 1).arg(lastBand + 1);
 }
 
-QIcon SwatchIcon(TColor colour)
+QPixmap SwatchPixmap(TColor colour, int size, qreal ratio)
 {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(ColorToQColor(colour));
+    QPainter painter(&pixmap);
+    painter.setPen(ColorToQColor(kSwatchEdge));
+    painter.drawRect(QRectF(0, 0, size - 1.0 / ratio, size - 1.0 / ratio));
+    return pixmap;
+}
+
+const QIcon& PencilSwatchIcon(int entry)
+{
+    static std::array<QIcon, kPencilCount> icons;
+    // Let go with the application: pixmaps outliving it are not the toolkit's to free.
+    static const bool cleared = (qAddPostRoutine([] { icons.fill(QIcon()); }), true);
+    Q_UNUSED(cleared);
+    QIcon& icon = icons.at(std::size_t(entry - 1));
+    if (!icon.isNull())
+        return icon;
     // Drawn at 1x and 2x, so the swatch stays sharp at 200 %.
-    QIcon icon;
     for (const int scale : {1, 2}) {
-        QPixmap pixmap(kSwatchSize * scale, kSwatchSize * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(ColorToQColor(colour));
-        QPainter painter(&pixmap);
-        painter.setPen(ColorToQColor(kSwatchEdge));
-        painter.drawRect(QRectF(0, 0, kSwatchSize - 1.0 / scale, kSwatchSize - 1.0 / scale));
+        const QPixmap pixmap = SwatchPixmap(PencilColor(entry), kSwatchSize, scale);
         // The same square when its row is selected: the style's selected tint would change
         // the very colour the swatch is there to show.
         icon.addPixmap(pixmap, QIcon::Normal);
@@ -62,9 +84,11 @@ QIcon SwatchIcon(TColor colour)
     return icon;
 }
 
-void SetUpPencilList(QTreeWidget& list, int columns)
+void SetUpPencilList(QTreeWidget& list, const QStringList& columnNames)
 {
+    const int columns = int(columnNames.size());
     list.setColumnCount(columns);
+    list.setHeaderLabels(columnNames);
     list.setHeaderHidden(true);
     list.setRootIsDecorated(false);
     list.setUniformRowHeights(true);
@@ -82,7 +106,7 @@ void SetUpPencilList(QTreeWidget& list, int columns)
 QTreeWidgetItem* AddPencilRow(QTreeWidget& list, int entry, const QStringList& rest)
 {
     auto* row = new QTreeWidgetItem(&list, QStringList{PencilName(entry)} + rest);
-    row->setIcon(0, SwatchIcon(PencilColor(entry)));
+    row->setIcon(0, PencilSwatchIcon(entry));
     for (int column = 1; column < list.columnCount(); ++column)
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     return row;

@@ -13,17 +13,26 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// "#RRGGBB" or "RRGGBB", either case, spaces around allowed; anything else is no colour.
-std::optional<TColor> ParseHexCode(const QString& text);
+// Invisible format characters (bidi controls, zero-width spaces, a byte order mark) taken out:
+// pasted with a code, they are no part of it, and in a quote they would turn the message round.
+QString WithoutFormatCharacters(const QString& text);
+// The one colour a typed or pasted text names ("#3F79D9", a line with one, "#FFF",
+// "rgb(224, 169, 138)"), its invisible format characters left out; none for anything else.
+std::optional<TColor> ColourOfText(const QString& text);
 // "ΔE 2,3": one decimal, comma.
 QString DeltaEText(double deltaE);
 // Bands counted from 1: "band 5" or "banden 1–12"; first and last are 0-based.
 QString BandsText(int firstBand, int lastBand);
 
-// A square of the colour with a thin grey edge, so that black and white show on any background.
-QIcon SwatchIcon(TColor colour);
+// A square of the colour with a thin grey edge, so that black and white show on any background,
+// drawn for a device pixel ratio.
+QPixmap SwatchPixmap(TColor colour, int size, qreal ratio);
+// The pencil's swatch as an icon, made once for each pencil and shared by every list: an icon
+// made afresh for each row leaves its own entries in the toolkit's pixmap cache.
+const QIcon& PencilSwatchIcon(int entry);
 
-// A list of pencil rows: no tree lines, no header, whole rows selected.
-void SetUpPencilList(QTreeWidget& list, int columns);
+// A list of pencil rows: no tree lines, whole rows selected, no header shown; the columns' names
+// are there all the same for a screen reader.
+void SetUpPencilList(QTreeWidget& list, const QStringList& columnNames);
 // A row: the pencil's swatch and name in the first column, then the other texts.
 QTreeWidgetItem* AddPencilRow(QTreeWidget& list, int entry, const QStringList& rest);

@@ -4,7 +4,9 @@
 #include "main_window/PencilRows.h"
 #include "main_window/PencilsBetween.h"
 #include "main_window/ProgUnit.h"
+#include "main_window/WindowPlacement.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -37,15 +39,26 @@ QString Summary(std::size_t pencils, int bands)
         .arg(bands == 1 ? QStringLiteral("band") : QStringLiteral("banden"));
 }
 
+// A window of its own with a title to a screen reader, as a dialog is: a plain widget would
+// be an untitled filler.
+QAccessibleInterface* AccessibleToolWindow(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(TPencilsBetweenWindow::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form)
     : QWidget(&form, Qt::Tool), form_(form), panel_(*form.GradientPanel1)
 {
+    static const bool accessible = (QAccessible::installFactory(AccessibleToolWindow), true);
+    Q_UNUSED(accessible);
     setWindowTitle(kTitle);
     summary_ = new QLabel(this);
     list_ = new QTreeWidget(this);
-    SetUpPencilList(*list_, 3);
+    SetUpPencilList(*list_, {QStringLiteral("Potlood"), QStringLiteral("Banden"), QStringLiteral("Grootste verschil")});
     list_->setAccessibleName(kTitle);
     copyButton_ = new QPushButton(kCopyCaption, this);
     copyButton_->setToolTip(
@@ -95,18 +108,12 @@ QString TPencilsBetweenWindow::ListText() const
 
 void TPencilsBetweenWindow::CopyList() const { QGuiApplication::clipboard()->setText(ListText()); }
 
-bool TPencilsBetweenWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &panel_ && event->type() == QEvent::Paint)
-        FollowPanel();
-    return false;
-}
-
 void TPencilsBetweenWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     Refresh();
-    panel_.installEventFilter(this);
+    // Followed only while open: closed, it costs the panel nothing.
+    following_ = connect(&panel_, &TGradientPanel::Changed, this, &TPencilsBetweenWindow::FollowPanel);
 }
 
 void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
@@ -121,18 +128,13 @@ void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
 
 void TPencilsBetweenWindow::hideEvent(QHideEvent* event)
 {
-    panel_.removeEventFilter(this);
+    disconnect(following_);
     QWidget::hideEvent(event);
-}
-
-TGradient TPencilsBetweenWindow::PanelGradient() const
-{
-    return {panel_.ColorFrom(), panel_.ColorTo(), panel_.ColorCount(), panel_.Direction()};
 }
 
 void TPencilsBetweenWindow::FollowPanel()
 {
-    if (refreshPosted_ || (shown_ && SameGradient(*shown_, PanelGradient())))
+    if (refreshPosted_ || (shown_ && SameGradient(*shown_, panel_.Gradient())))
         return;
     refreshPosted_ = true;
     QMetaObject::invokeMethod(this, &TPencilsBetweenWindow::Refresh, Qt::QueuedConnection);
@@ -141,7 +143,7 @@ void TPencilsBetweenWindow::FollowPanel()
 void TPencilsBetweenWindow::Refresh()
 {
     refreshPosted_ = false;
-    const TGradient gradient = PanelGradient();
+    const TGradient gradient = panel_.Gradient();
     if (!isVisible() || (shown_ && SameGradient(*shown_, gradient)))
         return;
     shown_ = gradient;
@@ -154,16 +156,12 @@ void TPencilsBetweenWindow::Refresh()
 
 void TPencilsBetweenWindow::PlaceBesideForm()
 {
-    // To the right of the main window, else to its left, else as far right as the screen lets it.
-    const QRect form = form_.frameGeometry();
     const QScreen* screen = form_.screen();
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
-    const int right = form.right() + 1 + kGapToForm;
-    const int left = form.left() - kGapToForm - width();
-    int x = right;
-    if (right + width() > area.right() + 1)
-        x = left >= area.left() ? left : std::max(area.left(), area.right() + 1 - width());
-    move(x, std::clamp(form.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    // Not shown yet, this window has no frame of its own: the main window's tells how much the
+    // window manager adds.
+    const QRect form = form_.frameGeometry();
+    const QSize frame = size() + form.size() - form_.size();
+    move(PlaceBeside(form, frame, screen->availableGeometry(), kGapToForm).topLeft());
 }

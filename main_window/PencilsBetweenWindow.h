@@ -33,15 +33,11 @@ public:
     QTreeWidget* List() const { return list_; }
 
 protected:
-    // The panel repaints at once whenever one of its properties changes: a paint is the moment
-    // to look whether the pencils changed too.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TGradient PanelGradient() const;
     // One refresh after the handler that changed the panel returns, however many properties
     // it set.
     void FollowPanel();
@@ -59,4 +55,5 @@ private:
     std::optional<TGradient> shown_;
     bool refreshPosted_ = false;
     bool placed_ = false;
+    QMetaObject::Connection following_;
 };

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -160,14 +161,24 @@ TEST_F(NearestPencilDialog, ListsTheFiveNearestToATypedOrPastedCode)
         {"#000000", true, clBlack},
         {"#808080", false, RGB(0x80, 0x80, 0x80)},
         {"#E4A11B", true, RGB(0xE4, 0xA1, 0x1B)},
+        // As "Kopieer kleur" and other colour tools copy a colour.
+        {"143 Cobalt blue #3F79D9", true, RGB(0x3F, 0x79, 0xD9)},
+        {"#FA0", true, RGB(0xFF, 0xAA, 0x00)},
+        {"rgb(224, 169, 138)", true, RGB(224, 169, 138)},
+        // Invisible format characters pasted along: a right-to-left mark, a zero-width space,
+        // a byte order mark, a right-to-left override.
+        {"\u200F#3F79D9", true, RGB(0x3F, 0x79, 0xD9)},
+        {"\uFEFF#3F7\u200B9D9", true, RGB(0x3F, 0x79, 0xD9)},
+        {"\u202E#E4A11B", true, RGB(0xE4, 0xA1, 0x1B)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         dialog->Code()->clear();
+        const QString code = QString::fromUtf8(c.code);
         if (c.paste)
-            PasteInto(dialog->Code(), QString::fromLatin1(c.code));
+            PasteInto(dialog->Code(), code);
         else
-            TypeInto(dialog->Code(), QString::fromLatin1(c.code));
+            TypeInto(dialog->Code(), code);
         EXPECT_EQ(Rows(*dialog), Expected(c.colour));
         EXPECT_TRUE(dialog->Message()->text().isEmpty());
         EXPECT_FALSE(dialog->Message()->isVisible());
@@ -236,7 +247,8 @@ TEST_F(NearestPencilDialog, ACodeThatIsNoColourGetsAMessageAndChangesNothing)
     const WindowState before = ReadWindow(*form);
     TNearestPencilDialog* dialog = Open(TSide::Left);
     ASSERT_NE(dialog, nullptr);
-    const char16_t* codes[] = {u"#12345G", u"rood", u"#12345", u"#1234567", u"##123456", u"＃123456", u"#١٢٣٤٥٦", u""};
+    const char16_t* codes[] = {u"#12345G", u"rood", u"#12345", u"#1234567",        u"##123456",         u"＃123456",
+                               u"#١٢٣٤٥٦", u"",     u"\u200B", u"#3F79D9 #000000", u"#FFF rgb(0, 0, 0)"};
     for (const char16_t* code : codes) {
         const QString text = QString::fromUtf16(code);
         SCOPED_TRACE(text.toStdString());
@@ -246,8 +258,10 @@ TEST_F(NearestPencilDialog, ACodeThatIsNoColourGetsAMessageAndChangesNothing)
         EXPECT_FALSE(dialog->ChooseButton()->isEnabled());
         const QString message = dialog->Message()->text();
         EXPECT_TRUE(message.contains(QStringLiteral("Typ een kleurcode als #RRGGBB"))) << message.toStdString();
-        if (!text.isEmpty()) {
-            EXPECT_TRUE(message.contains(text + QStringLiteral("” is geen kleur"))) << message.toStdString();
+        // The text quoted in bidi isolates, so that it cannot turn the Dutch around it.
+        if (!text.isEmpty() && text != QStringLiteral("\u200B")) {
+            EXPECT_TRUE(message.contains(QStringLiteral("„\u2068") + text + QStringLiteral("\u2069” is geen kleur")))
+                << message.toStdString();
         }
         EXPECT_TRUE(dialog->Message()->isVisible());
         QTest::keyClick(dialog->Code(), Qt::Key_Return);
@@ -256,6 +270,7 @@ TEST_F(NearestPencilDialog, ACodeThatIsNoColourGetsAMessageAndChangesNothing)
         EXPECT_EQ(ReadWindow(*form), before);
     }
     // A good code clears the message.
+    dialog->Code()->clear();
     TypeInto(dialog->Code(), QStringLiteral("#3F79D9"));
     EXPECT_TRUE(dialog->Message()->text().isEmpty());
     EXPECT_EQ(dialog->List()->topLevelItemCount(), 5);
@@ -265,6 +280,50 @@ TEST_F(NearestPencilDialog, ACodeThatIsNoColourGetsAMessageAndChangesNothing)
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(ReadWindow(*form), before);
+}
+
+TEST_F(NearestPencilDialog, QuotesALongTextShortAndKeepsItsSize)
+{
+    TNearestPencilDialog* dialog = Open(TSide::Left);
+    ASSERT_NE(dialog, nullptr);
+    const QSize size = dialog->size();
+    const QScreen* screen = dialog->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(dialog->frameGeometry()));
+    struct Case {
+        QString text;
+        QString quoteStart;  // the quote as it must begin
+    };
+    const QString rightToLeft = QChar(0x202E) + QStringLiteral("abc def");
+    const Case cases[] = {
+        {QString(50, QLatin1Char('x')), QString(20, QLatin1Char('x'))},
+        {QStringLiteral("lang ").repeated(50), QStringLiteral("lang lang lang")},
+        {QString(10000, QLatin1Char('w')), QString(20, QLatin1Char('w'))},
+        {QString(1000000, QLatin1Char('m')), QString(20, QLatin1Char('m'))},
+        {rightToLeft, QStringLiteral("abc def")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        dialog->Code()->clear();
+        PasteInto(dialog->Code(), c.text);
+        QCoreApplication::processEvents();
+        EXPECT_LE(dialog->Code()->text().size(), 1000) << "the field holds a line, not a page";
+        const QString message = dialog->Message()->text();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("„\u2068") + c.quoteStart)) << message.toStdString();
+        EXPECT_LE(message.size(), 200) << message.toStdString();
+        EXPECT_FALSE(message.contains(QChar(0x202E))) << "no direction override reaches the message";
+        EXPECT_TRUE(message.contains(QStringLiteral("\u2069” is geen kleur. Typ een kleurcode als #RRGGBB")));
+        EXPECT_EQ(dialog->size(), size);
+        dialog->Code()->setText(QStringLiteral("#3F79D9"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->size(), size) << "the same size after a good code";
+        EXPECT_EQ(dialog->List()->topLevelItemCount(), 5);
+    }
+    // Its title whole in the title bar, which sets it in the bold of the window's font, beside
+    // the window manager's icon and buttons.
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 120);
 }
 
 TEST_F(NearestPencilDialog, TakesAColourFromTheColourDialog)

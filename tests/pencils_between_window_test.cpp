@@ -13,6 +13,7 @@
 #include "tests/support/WindowProbe.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -271,6 +272,22 @@ TEST_F(PencilsBetweenWindow, OpensFromTheGradientPanelsContextMenu)
     EXPECT_EQ(Tool()->windowTitle(), "Potloden ertussen");
     EXPECT_TRUE(Tool()->windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(Tool()->parentWidget(), form);
+}
+
+TEST_F(PencilsBetweenWindow, ToAScreenReaderIsATitledWindowWithNamedColumns)
+{
+    PressF2(form->cbFaberL);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Tool());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Potloden ertussen");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Tool()->List());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    const QStringList names{"Potlood", "Banden", "Grootste verschil"};
+    ASSERT_EQ(list->tableInterface()->columnCount(), names.size());
+    for (int column = 0; column < names.size(); ++column)
+        EXPECT_EQ(list->tableInterface()->columnDescription(column), names[column]) << "column " << column;
 }
 
 // The tooltip's band, read from a gradient painted by the plain canvas calls at the panel's size

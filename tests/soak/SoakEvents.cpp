@@ -9,9 +9,15 @@ struct EventKind {
 
 // Weights favour what changes the pencils; the modal box and resizes are slower and rarer.
 constexpr EventKind kKinds[] = {
-    {8, ClickStep}, {5, ClickMainColour}, {2, ClickRandomPair}, {1, ClickScheme},      {3, ClickGradientStyle},
-    {1, ClickHelp}, {1, ClickLink},       {5, ChooseByMouse},   {4, ChooseByKeyboard}, {10, TypeKeys},
-    {4, PasteText}, {1, ResizeWindow},    {2, WheelOverList},
+    {8, ClickStep},          {5, ClickMainColour},
+    {2, ClickRandomPair},    {1, ClickScheme},
+    {3, ClickGradientStyle}, {1, ClickHelp},
+    {1, ClickLink},          {5, ChooseByMouse},
+    {4, ChooseByKeyboard},   {10, TypeKeys},
+    {4, PasteText},          {1, ResizeWindow},
+    {2, WheelOverList},      {2, TogglePencilsBetween},
+    {1, CopyPencilsBetween}, {2, UseNearestPencil},
+    {2, CopyColours},        {1, SaveCardToFolder},
 };
 
 constexpr int TotalWeight()

@@ -22,6 +22,13 @@ Event TypeKeys(SoakContext& soak);
 Event PasteText(SoakContext& soak);
 // The window's size, also far beyond its limits.
 Event ResizeWindow(SoakContext& soak);
+// The tools: "Potloden ertussen" opened or closed, and its list copied; the nearest-pencil dialog
+// opened, given a text and closed; a colour or the gradient copied; the card saved.
+Event TogglePencilsBetween(SoakContext& soak);
+Event CopyPencilsBetween(SoakContext& soak);
+Event UseNearestPencil(SoakContext& soak);
+Event CopyColours(SoakContext& soak);
+Event SaveCardToFolder(SoakContext& soak);
 
 // One of the above, chosen by weight.
 Event RandomEvent(SoakContext& soak);

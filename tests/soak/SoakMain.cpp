@@ -108,6 +108,7 @@ long Soak(const SoakOptions& options, TMyForm& form)
     Rng rng(options.seed);
     SoakContext soak{form, rng, watchers, urls, tally};
     History history;
+    ResidentGrowth memory(options.events);
     long violations = 0;
 
     history.Add("#0 start-up");
@@ -123,8 +124,13 @@ long Soak(const SoakOptions& options, TMyForm& form)
         }
         if (number == kMemoryMark)
             PrintMemory(("after " + std::to_string(kMemoryMark) + " events").c_str());
+        memory.After(number);
     }
     std::printf("reached: %s\n", tally.Summary().c_str());
+    if (const std::optional<std::string> grown = memory.Judge()) {
+        std::printf("VIOLATION seed %" PRIu64 ": %s\n", options.seed, grown->c_str());
+        ++violations;
+    }
     return violations;
 }
 
