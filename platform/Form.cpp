@@ -79,6 +79,13 @@ std::size_t MonitorAt(const std::vector<TMonitor>& monitors, QPoint point)
 
 QPoint Half(QSize size) { return {size.width() / 2, size.height() / 2}; }
 
+// Whether the window manager's frame is known. Before it is, the toolkit on X11 may answer with
+// the client's size taken off as negative margins (seen under openbox: 0, 0, -414, -491).
+bool Framed(QMargins frame)
+{
+    return !frame.isNull() && frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+}
+
 }  // namespace
 
 TDesktopPlace DesktopCentre(const std::vector<TMonitor>& monitors, QSize client, QMargins frame)
@@ -185,7 +192,7 @@ void TForm::CentreFrameOnce()
     // activates a new window afterwards, and one that moves it to make room for the frame
     // moves it first.
     const QWindow* window = windowHandle();
-    if (!placed_ || frameCentred_ || position_ != poDesktopCenter || !window || window->frameMargins().isNull())
+    if (!placed_ || frameCentred_ || position_ != poDesktopCenter || !window || !Framed(window->frameMargins()))
         return;
     frameCentred_ = true;
     CentreOnDesktop();
