@@ -1,6 +1,6 @@
 #pragma once
 // The card as a file, written whole or not at all (platform/WholeFile.h). On paper it goes through
-// the print module (card/CardPrinter.h), which paints it with PaintCardOnPage.
+// the print module (print/CardPrinter.h), which paints it with PaintCardOnPage.
 
 #include "card/SwatchCard.h"
 

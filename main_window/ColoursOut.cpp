@@ -1,9 +1,9 @@
 #include "main_window/ColoursOut.h"
 
 #include "card/CardFile.h"
-#include "card/CardPrinter.h"
+#include "print/CardPrinter.h"
 #include "main_window/CardContent.h"
-#include "main_window/PrintModule.h"
+#include "print/PrintModule.h"
 #include "main_window/ProgUnit.h"
 
 #include <QClipboard>

@@ -19,7 +19,7 @@ void CopyGradientImage(const TMyForm& form);
 // changes nothing.
 void SaveCardAs(TMyForm& form);
 // The card in the toolkit's print preview, printed from there. The preview is the print module's,
-// loaded the first time (main_window/PrintModule.h); when it cannot be loaded, a warning says why
+// loaded the first time (print/PrintModule.h); when it cannot be loaded, a warning says why
 // and nothing else happens.
 void PrintCardWithPreview(TMyForm& form);
 // The same with the module at modulePath: how the tests reach a module that cannot be loaded.

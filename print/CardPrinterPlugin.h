@@ -1,8 +1,8 @@
 #pragma once
 // The print module's one object: the card printer that the window loads the first time the user
-// prints (main_window/PrintModule.h).
+// prints (print/PrintModule.h).
 
-#include "card/CardPrinter.h"
+#include "print/CardPrinter.h"
 
 #include <QObject>
 

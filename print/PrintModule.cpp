@@ -1,6 +1,6 @@
-#include "main_window/PrintModule.h"
+#include "print/PrintModule.h"
 
-#include "card/CardPrinter.h"
+#include "print/CardPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>
