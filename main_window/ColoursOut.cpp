@@ -1,10 +1,10 @@
 #include "main_window/ColoursOut.h"
 
 #include "card/CardFile.h"
-#include "print/CardPrinter.h"
 #include "main_window/CardContent.h"
-#include "print/PrintModule.h"
 #include "main_window/ProgUnit.h"
+#include "print/CardPrinter.h"
+#include "print/PrintModule.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,9 +2,9 @@
 // first time the user prints, from the program's own folder whatever the current folder, and keeps
 // it; a module that cannot be loaded is a warning that says why, not a crash.
 
-#include "print/CardPrinter.h"
 #include "main_window/ColoursOut.h"
 #include "main_window/ContextMenus.h"
+#include "print/CardPrinter.h"
 #include "print/PrintModule.h"
 #include "tests/support/LoadedLibraries.h"
 #include "tests/support/ModalWatch.h"
