@@ -4,9 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/handler_bench
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
 
-#include "main_window/PencilColours.h"
-#include "main_window/PencilsBetween.h"
 #include "main_window/ProgUnit.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilsBetween.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 

@@ -1,10 +1,10 @@
 #include "main_window/CardContent.h"
 
-#include "main_window/ColourToolsOff.h"
-#include "main_window/PencilColours.h"
-#include "main_window/PencilRows.h"
-#include "main_window/PencilsBetween.h"
 #include "main_window/ProgUnit.h"
+#include "pencil_tools/ColourToolsOff.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilRows.h"
+#include "pencil_tools/PencilsBetween.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // window's, which lists every tool per side with its key, so that a keyboard reaches all of them.
 // Shift+F10 opens them as the Menu key does. Also the gradient panel's tooltip.
 
-#include "main_window/GradientTip.h"
 #include "main_window/ProgUnit.h"
 #include "main_window/WindowActions.h"
+#include "pencil_tools/GradientTip.h"
 
 #include <QList>
 #include <QObject>

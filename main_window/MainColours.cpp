@@ -1,9 +1,9 @@
 // The twelve main-colour buttons: a pencil on one side and its lighter, main and darker tone.
 
 #include "main_window/Accessibility.h"
-#include "main_window/PencilColours.h"
 #include "main_window/ProgUnit.h"
 #include "main_window/Sides.h"
+#include "pencil_tools/PencilColours.h"
 
 namespace {
 

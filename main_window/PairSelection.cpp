@@ -23,9 +23,7 @@ void StepSide(TMyForm& form, TSide side, const TStep& step)
     int& index = SideOf(form, side).index;
     if (index < step.from || index > step.to)
         return;
-    index = std::min(index + step.delta, kPencilCount);
-    ShowSideByIndex(form, side);
-    form.SyncCombos();
+    ChoosePencilForSide(form, side, std::min(index + step.delta, kPencilCount));
 }
 
 void ListChanged(TMyForm& form, TSide side)

@@ -3,8 +3,8 @@
 #include "main_window/Accessibility.h"
 #include "main_window/ColourScheme.h"
 #include "main_window/ContextMenus.h"
-#include "main_window/PencilColours.h"
 #include "main_window/StoredLayout.h"
+#include "pencil_tools/PencilColours.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,6 +2,7 @@
 // The program's one window: its controls, its handlers and the pencils it shows.
 
 #include "controls/GradPnl.h"
+#include "pencil_tools/Side.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
@@ -11,8 +12,6 @@
 #include "platform/Shape.h"
 #include "platform/SpeedButton.h"
 #include "platform/UpDown.h"
-
-enum class TSide { Left, Right };
 
 class TWindowActions;
 

@@ -1,7 +1,7 @@
 #include "main_window/Sides.h"
 
 #include "main_window/Accessibility.h"
-#include "main_window/PencilColours.h"
+#include "pencil_tools/PencilColours.h"
 
 TSideView SideOf(TMyForm& f, TSide side)
 {
@@ -21,6 +21,13 @@ void PutPencilOnSide(TMyForm& form, TSide side, int entry)
     form.Label1->SetCaption(kNumberLabel);
     AnnouncePencils(form);
     SayPencilOnSide(form, side);
+}
+
+void ChoosePencilForSide(TMyForm& form, TSide side, int entry)
+{
+    SideOf(form, side).index = entry;
+    ShowSideByIndex(form, side);
+    form.SyncCombos();
 }
 
 void ShowSideByIndex(TMyForm& form, TSide side)

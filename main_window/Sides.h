@@ -17,6 +17,9 @@ TSideView SideOf(TMyForm& form, TSide side);
 
 // Swatch fill, name, name colour by the dark flag, gradient end, and "KleurNr" back in Label1.
 void PutPencilOnSide(TMyForm& form, TSide side, int entry);
+// Puts table entry `entry` on the side as a list choice does: the side's index, the side shown
+// by it, both lists in line.
+void ChoosePencilForSide(TMyForm& form, TSide side, int entry);
 // The pencil of the side's index, unless that is the header or no item; empties the number field.
 void ShowSideByIndex(TMyForm& form, TSide side);
 // The pencil typed in the side's number field, or "FOUT!" when there is none.

@@ -1,9 +1,11 @@
 #include "main_window/WindowActions.h"
 
-#include "main_window/ColourToolsOff.h"
+#include "main_window/Sides.h"
+
 #include "main_window/ColoursOut.h"
-#include "main_window/NearestPencilDialog.h"
-#include "main_window/PencilsBetweenWindow.h"
+#include "pencil_tools/ColourToolsOff.h"
+#include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/PencilsBetweenWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -214,7 +216,7 @@ void TWindowActions::OpenPencilsBetween()
     if (!ColourToolsOn(&form_))
         return;
     if (!pencilsBetweenWindow_)
-        pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_);
+        pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_, *form_.GradientPanel1);
     pencilsBetweenWindow_->Open();
 }
 
@@ -222,7 +224,9 @@ void TWindowActions::OpenNearestPencil(TSide side)
 {
     if (!ColourToolsOn(&form_))
         return;
-    auto* dialog = new TNearestPencilDialog(form_, side);
+    auto* dialog = new TNearestPencilDialog(form_, side, SideOf(form_, side).swatch->BrushColor());
+    connect(dialog, &TNearestPencilDialog::PencilChosen, this,
+            [this](TSide chosenSide, int entry) { ChoosePencilForSide(form_, chosenSide, entry); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -3,8 +3,8 @@
 
 #include "colour/PencilLab.h"
 #include "controls/BandMap.h"
-#include "main_window/PencilColours.h"
-#include "main_window/PencilsBetween.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilsBetween.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -5,8 +5,8 @@
 #include "colour/Lab.h"
 #include "colour/PencilRuns.h"
 #include "main_window/ContextMenus.h"
-#include "main_window/NearestPencilDialog.h"
-#include "main_window/PencilsBetweenWindow.h"
+#include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/PencilsBetweenWindow.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "colour/Lab.h"
 #include "colour/PencilLab.h"
 #include "main_window/ContextMenus.h"
-#include "main_window/NearestPencilDialog.h"
+#include "pencil_tools/NearestPencilDialog.h"
 #include "tests/support/TablePencils.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowProbe.h"

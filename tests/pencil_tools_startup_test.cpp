@@ -4,8 +4,8 @@
 
 #include "colour/PencilLab.h"
 #include "main_window/ContextMenus.h"
-#include "main_window/NearestPencilDialog.h"
-#include "main_window/PencilsBetweenWindow.h"
+#include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/PencilsBetweenWindow.h"
 #include "tests/support/LoadedLibraries.h"
 #include "tests/support/WindowFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "colour/NearestPencil.h"
 #include "main_window/ContextMenus.h"
-#include "main_window/PencilsBetweenWindow.h"
+#include "pencil_tools/PencilsBetweenWindow.h"
 #include "tests/support/ExpectedRuns.h"
 #include "tests/support/GradientOracle.h"
 #include "tests/support/TablePencils.h"

@@ -1,7 +1,7 @@
 // Where the tool window opens beside the main window: beside it where the screen has room, else
 // where it covers the least of it.
 
-#include "main_window/WindowPlacement.h"
+#include "pencil_tools/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #pragma once
 // "Dichtstbijzijnde potlood": a colour, picked with the colour dialog (which has a screen picker)
 // or typed or pasted as #RRGGBB, and the five pencils nearest to it. The one chosen goes on the
-// dialog's side exactly as a choice in that side's list puts it there.
+// dialog's side exactly as a choice in that side's list puts it there: the dialog says which one
+// (PencilChosen) and the window puts it there.
 
-#include "main_window/ProgUnit.h"
+#include "pencil_tools/Side.h"
+#include "platform/Colors.h"
 
 #include <QDialog>
 #include <optional>
@@ -17,7 +19,8 @@ class TNearestPencilDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TNearestPencilDialog(TMyForm& form, TSide side);
+    // Over owner, for the side, starting from the side's own colour.
+    TNearestPencilDialog(QWidget& owner, TSide side, TColor start);
 
     QLineEdit* Code() const { return code_; }
     QTreeWidget* List() const { return list_; }
@@ -26,6 +29,10 @@ public:
     QPushButton* PickButton() const { return pick_; }
 
     void accept() override;
+
+signals:
+    // The pencil (a table entry) the user chose for the side.
+    void PencilChosen(TSide side, int entry);
 
 protected:
     // Up and Down in the code field move through the pencils: the keyboard can stay there.
@@ -36,7 +43,6 @@ private:
     void ShowNearest();
     void PickColour();
 
-    TMyForm& form_;
     TSide side_;
     QLineEdit* code_ = nullptr;
     QLabel* swatch_ = nullptr;
@@ -45,7 +51,3 @@ private:
     QTreeWidget* list_ = nullptr;
     QPushButton* choose_ = nullptr;
 };
-
-// Puts table entry `entry` on the side as a list choice does: the side's index, the side shown
-// by it, both lists in line.
-void ChoosePencilForSide(TMyForm& form, TSide side, int entry);

@@ -1,4 +1,4 @@
-#include "main_window/WindowPlacement.h"
+#include "pencil_tools/WindowPlacement.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,8 @@
-#include "main_window/NearestPencilDialog.h"
+#include "pencil_tools/NearestPencilDialog.h"
 
 #include "colour/Lab.h"
 #include "colour/NearestPencil.h"
-#include "main_window/PencilRows.h"
-#include "main_window/Sides.h"
+#include "pencil_tools/PencilRows.h"
 
 #include <QBoxLayout>
 #include <QColorDialog>
@@ -48,14 +47,7 @@ QString Quote(const QString& text)
 
 }  // namespace
 
-void ChoosePencilForSide(TMyForm& form, TSide side, int entry)
-{
-    SideOf(form, side).index = entry;
-    ShowSideByIndex(form, side);
-    form.SyncCombos();
-}
-
-TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(&form), form_(form), side_(side)
+TNearestPencilDialog::TNearestPencilDialog(QWidget& owner, TSide side, TColor start) : QDialog(&owner), side_(side)
 {
     setWindowTitle(Title(side));
     code_ = new QLineEdit(this);
@@ -109,7 +101,7 @@ TNearestPencilDialog::TNearestPencilDialog(TMyForm& form, TSide side) : QDialog(
     connect(buttons, &QDialogButtonBox::rejected, this, &TNearestPencilDialog::reject);
 
     // Starts from the side's own colour: its pencil first, at ΔE 0, then its neighbours.
-    code_->setText(HexCode(SideOf(form, side).swatch->BrushColor()));
+    code_->setText(HexCode(start));
     code_->selectAll();
 }
 
@@ -161,6 +153,6 @@ void TNearestPencilDialog::accept()
     const QTreeWidgetItem* chosen = list_->currentItem();
     if (!chosen || !ColourOfText(code_->text()))
         return;
-    ChoosePencilForSide(form_, side_, chosen->data(0, Qt::UserRole).toInt());
+    emit PencilChosen(side_, chosen->data(0, Qt::UserRole).toInt());
     QDialog::accept();
 }

@@ -1,7 +1,7 @@
-#include "main_window/PencilRows.h"
+#include "pencil_tools/PencilRows.h"
 
 #include "colour/ColourText.h"
-#include "main_window/PencilColours.h"
+#include "pencil_tools/PencilColours.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

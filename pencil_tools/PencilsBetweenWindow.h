@@ -14,13 +14,13 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class TGradientPanel;
-class TMyForm;
 
 class TPencilsBetweenWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TPencilsBetweenWindow(TMyForm& form);
+    // Over owner, following panel.
+    TPencilsBetweenWindow(QWidget& owner, TGradientPanel& panel);
 
     // Shows it beside the main window the first time, where it was afterwards, and brings it
     // to the front with the keyboard in it.

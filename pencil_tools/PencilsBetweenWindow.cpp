@@ -1,10 +1,10 @@
-#include "main_window/PencilsBetweenWindow.h"
+#include "pencil_tools/PencilsBetweenWindow.h"
 
-#include "main_window/PencilColours.h"
-#include "main_window/PencilRows.h"
-#include "main_window/PencilsBetween.h"
-#include "main_window/ProgUnit.h"
-#include "main_window/WindowPlacement.h"
+#include "controls/GradPnl.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilRows.h"
+#include "pencil_tools/PencilsBetween.h"
+#include "pencil_tools/WindowPlacement.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -50,8 +50,8 @@ QAccessibleInterface* AccessibleToolWindow(const QString& className, QObject* ob
 
 }  // namespace
 
-TPencilsBetweenWindow::TPencilsBetweenWindow(TMyForm& form)
-    : QWidget(&form, Qt::Tool), form_(form), panel_(*form.GradientPanel1)
+TPencilsBetweenWindow::TPencilsBetweenWindow(QWidget& owner, TGradientPanel& panel)
+    : QWidget(&owner, Qt::Tool), form_(owner), panel_(panel)
 {
     static const bool accessible = (QAccessible::installFactory(AccessibleToolWindow), true);
     Q_UNUSED(accessible);

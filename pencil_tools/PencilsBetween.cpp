@@ -1,4 +1,4 @@
-#include "main_window/PencilsBetween.h"
+#include "pencil_tools/PencilsBetween.h"
 
 #include "controls/GradientGeometry.h"
 

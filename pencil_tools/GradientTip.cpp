@@ -1,11 +1,11 @@
-#include "main_window/GradientTip.h"
+#include "pencil_tools/GradientTip.h"
 
 #include "colour/NearestPencil.h"
 #include "controls/GradPnl.h"
 #include "controls/GradientGeometry.h"
-#include "main_window/ColourToolsOff.h"
-#include "main_window/PencilColours.h"
-#include "main_window/PencilRows.h"
+#include "pencil_tools/ColourToolsOff.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilRows.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "main_window/ColourToolsOff.h"
+#include "pencil_tools/ColourToolsOff.h"
 
 #include "colour/Lab.h"
 

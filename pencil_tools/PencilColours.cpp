@@ -1,4 +1,4 @@
-#include "main_window/PencilColours.h"
+#include "pencil_tools/PencilColours.h"
 
 #include "platform/SysUtils.h"
 
