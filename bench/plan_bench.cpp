@@ -29,7 +29,7 @@ TColor Channel(TColor from, TColor to, int shift, int band)
 
 TBandCosts BandCosts()
 {
-    const TColor from = PencilColour(kFromEntry), to = PencilColour(kToEntry);
+    const TColor from = PencilColor(kFromEntry), to = PencilColor(kToEntry);
     TBandCosts costs;
     for (int entry = 1; entry <= kPencilCount; ++entry)
         costs.entries.push_back(entry);

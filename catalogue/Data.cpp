@@ -144,6 +144,17 @@ constexpr bool NumbersAreUnique()
 }
 static_assert(NumbersAreUnique(), "every pencil number occurs once, as three digits and a blank");
 
+// A colour code is "$" and eight hexadecimal digits, upper case, as the table writes them.
+constexpr int HexDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; }
+
+constexpr bool IsColorCode(std::string_view code)
+{
+    return code.size() == 9 && code[0] == '$' &&
+           std::all_of(code.begin() + 1, code.end(), [](char c) { return HexDigit(c) >= 0; });
+}
+static_assert(std::all_of(kEntries.begin(), kEntries.end(), [](const TPencil& p) { return IsColorCode(p.ColorCode); }),
+              "every colour code is $ and eight hexadecimal digits");
+
 // The lists spell two names with an apostrophe; lookup reads only the number, so this is display only.
 struct ListSpelling {
     int item;
@@ -157,6 +168,14 @@ constexpr std::array<ListSpelling, 2> kListSpellings{{
 }  // namespace
 
 const TPencilTable PencilTable{kEntries};
+
+std::int32_t PencilColor(int entry)
+{
+    std::uint32_t value = 0;
+    for (const char c : PencilTable[entry].ColorCode.substr(1))
+        value = value * 16 + std::uint32_t(HexDigit(c));
+    return std::int32_t(value);
+}
 
 std::string_view ListText(int item)
 {

@@ -2,6 +2,7 @@
 // The range of 120 pencils as screen colours, compiled in; nothing loads or changes it.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 struct TPencil {
@@ -25,6 +26,10 @@ private:
 };
 
 extern const TPencilTable PencilTable;
+
+// The entry's colour text ("$00BBGGRR") read as a colour, 0x00BBGGRR: the one reader of it, for
+// the window and the colour tools alike.
+std::int32_t PencilColor(int entry);
 
 // The texts of the pencil lists: item 0 is the header, items 1..120 the pencil names, two of
 // them with an apostrophe that the table's names lack.

@@ -3,12 +3,9 @@
 // by LittleCMS 2: an ICC transform from its built-in sRGB profile to its Lab profile, and its
 // CIEDE2000 with the weights kL = kC = kH = 1.
 
-#include <cstdint>
-#include <span>
+#include "platform/ColorValues.h"
 
-// 0x00BBGGRR, red in the lowest byte: the same type as the window's TColor, declared here too so
-// that this library needs no toolkit header.
-using TColor = std::int32_t;
+#include <span>
 
 struct TLab {
     double L = 0;

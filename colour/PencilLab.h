@@ -6,9 +6,6 @@
 
 #include <array>
 
-// The entry's colour text ("$00BBGGRR") read as a colour.
-TColor PencilColour(int entry);
-
 // The Lab of every pencil, element entry - 1; worked out on the first call, not before.
 const std::array<TLab, kPencilCount>& PencilLabs();
 // Whether PencilLabs has run: start-up must not pay for it.

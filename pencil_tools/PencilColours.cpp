@@ -6,8 +6,6 @@ namespace {
 QString ToQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 }  // namespace
 
-TColor PencilColor(int entry) { return StrToInt(ToQString(PencilTable[entry].ColorCode)); }
-
 QString PencilName(int entry) { return ToQString(PencilTable[entry].PencilName); }
 
 TColor PencilNameColor(int entry) { return PencilTable[entry].DarkFlag == "1" ? clWhite : clBlack; }

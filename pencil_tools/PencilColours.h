@@ -6,8 +6,6 @@
 
 #include <QString>
 
-// The entry's colour text turned into a colour by the run time's conversion.
-TColor PencilColor(int entry);
 // The entry's name as the swatches and tone captions show it.
 QString PencilName(int entry);
 // White for a pencil flagged dark, black otherwise.

@@ -5,6 +5,7 @@
 #include "controls/BandMap.h"
 #include "pencil_tools/PencilColours.h"
 #include "pencil_tools/PencilsBetween.h"
+#include "platform/SysUtils.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -58,10 +59,11 @@ TEST(PencilsBetween, RunFromTheStartPencilToTheEndPencilInBandOrder)
     EXPECT_TRUE(PencilsBetween({PencilColor(3), PencilColor(90), 0, LeftToRight}).empty());
 }
 
-TEST(PencilsBetween, ReadThePencilColoursAsTheWindowDoes)
+// The table's one reader gives what the run time's text-to-integer makes of the colour text.
+TEST(PencilsBetween, ReadThePencilColoursAsTheRunTimeDoes)
 {
     for (int entry = 1; entry <= kPencilCount; ++entry)
-        EXPECT_EQ(PencilColour(entry), PencilColor(entry)) << entry;
+        EXPECT_EQ(PencilColor(entry), StrToInt(QString::fromLatin1(PencilTable[entry].ColorCode))) << entry;
 }
 
 // Every band against every pencil with the library's difference, written out here: the plain

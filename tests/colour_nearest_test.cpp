@@ -53,7 +53,7 @@ TEST(NearestPencil, OfAPencilsOwnColourIsThatPencilAtNoDifference)
     for (int entry = 1; entry <= kPencilCount; ++entry) {
         SCOPED_TRACE(entry);
         for (int other = 1; other < entry; ++other)
-            ASSERT_NE(PencilColour(other), PencilColour(entry)) << other;
+            ASSERT_NE(PencilColor(other), PencilColor(entry)) << other;
         const TPencilMatch match = NearestPencil(PencilLabs()[std::size_t(entry - 1)]);
         EXPECT_EQ(match.deltaE, 0.0);
         EXPECT_EQ(match.entry, entry);
@@ -97,13 +97,13 @@ TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
     for (int i = 0; i < 30000; ++i) {
         TColor colour = TColor(random() & 0xFFFFFF);
         if (i % 3 == 1) {
-            const TColor p = PencilColour(entry(random));
+            const TColor p = PencilColor(entry(random));
             const auto channel = [&](int shift) {
                 return std::clamp(((p >> shift) & 0xFF) + step(random), 0, 255) << shift;
             };
             colour = channel(0) | channel(8) | channel(16);
         } else if (i % 3 == 2) {
-            colour = PencilColour(entry(random));
+            colour = PencilColor(entry(random));
         }
         const TLab lab = LabOf(colour);
         const int h = hint(random);
