@@ -95,8 +95,7 @@ int main(int argc, char** argv)
             right = entry(pairs);
         while (right == left);
     }
-    const TGradient shown{f.GradientPanel1->ColorFrom(), f.GradientPanel1->ColorTo(), f.GradientPanel1->ColorCount(),
-                          f.GradientPanel1->Direction()};
+    const TGradient shown = f.GradientPanel1->Gradient();
     std::size_t runs = PencilsBetween(shown).size();
     const double between = MedianMicroseconds([&](int i) {
         const TGradient g{PencilColor(pairList[std::size_t(i)].first), PencilColor(pairList[std::size_t(i)].second),

@@ -25,7 +25,7 @@ std::vector<TCardRun> BetweenOf(const TGradient& gradient)
 TCardContent CardOf(const TMyForm& f)
 {
     const TGradientPanel& panel = *f.GradientPanel1;
-    const TGradient gradient{panel.ColorFrom(), panel.ColorTo(), panel.ColorCount(), panel.Direction()};
+    const TGradient gradient = panel.Gradient();
     return {
         .left = Shown(f.Shape1, f.lbKleur1),
         .right = Shown(f.Shape2, f.lbKleur2),
