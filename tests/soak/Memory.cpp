@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +33,12 @@ constexpr bool kSanitized = false;
 
 long ResidentKiB()
 {
+#if defined(__GLIBC__)
+    // Free heap given back first: a saved PDF's page buffers (16 MB, freed at once) raise the C
+    // library's threshold for giving memory back, so freed pages would otherwise stay resident by
+    // chance of the last event, and the trend would measure that rather than what is kept.
+    malloc_trim(0);
+#endif
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
