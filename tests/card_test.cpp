@@ -88,6 +88,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
     }
 
+    // The card saved as PNG and read back; a null image when it could not be saved.
+    QImage SavedPng(const TCardContent& content)
+    {
+        const QString path = dir.filePath(QStringLiteral("kaart.png"));
+        EXPECT_EQ(SaveCard(content, path), QString());
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+
     // The card's checks common to every way of writing it; tolerance for the PDF's edges.
     void ExpectCardShowsTheWindow(const Rendered& r, const TCardContent& content, int tolerance)
     {
@@ -113,9 +121,7 @@ protected:
 TEST_F(Card, PngHoldsThePanelsOwnPixels)
 {
     const TCardContent content = CardOf(*form);
-    const QString path = dir.filePath(QStringLiteral("kaart.png"));
-    ASSERT_EQ(SaveCard(content, path), QString());
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage image = SavedPng(content);
     ASSERT_FALSE(image.isNull());
     ExpectCardShowsTheWindow({image, image.width() / LayoutCard(content).size.width(), {}}, content, 0);
     // The whole gradient, pixel for pixel.
@@ -326,9 +332,8 @@ TEST_F(Card, PngTextStandsInItsPlace)
     // Of the texts that could stand in a place, the one drawn there is the nearest to what the
     // picture shows there.
     const TCardContent content = CardOf(*form);
-    const QString path = dir.filePath(QStringLiteral("kaart.png"));
-    ASSERT_EQ(SaveCard(content, path), QString());
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage image = SavedPng(content);
+    ASSERT_FALSE(image.isNull());
     const TCardLayout l = LayoutCard(content);
     ASSERT_EQ(image.width(), int(std::ceil(l.size.width())));  // one pixel a card unit at 100 %
     const auto pencil = [](const char* number) {
