@@ -4,17 +4,13 @@
 #include "pencil_tools/PencilColours.h"
 #include "pencil_tools/PencilRows.h"
 #include "pencil_tools/PencilsBetween.h"
-#include "pencil_tools/WindowPlacement.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
-#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -23,7 +19,6 @@ const QString kTitle = QStringLiteral("Potloden ertussen");
 const QString kCopyCaption = QStringLiteral("Kopieer lijst");
 const QKeySequence kCopyKey(Qt::CTRL | Qt::Key_C);
 constexpr QSize kStartSize{360, 340};
-constexpr int kGapToForm = 8;  // between the main window's frame and this one's
 
 bool SameGradient(const TGradient& a, const TGradient& b)
 {
@@ -39,23 +34,11 @@ QString Summary(std::size_t pencils, int bands)
         .arg(bands == 1 ? QStringLiteral("band") : QStringLiteral("banden"));
 }
 
-// A window of its own with a title to a screen reader, as a dialog is: a plain widget would
-// be an untitled filler.
-QAccessibleInterface* AccessibleToolWindow(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(TPencilsBetweenWindow::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-}
-
 }  // namespace
 
 TPencilsBetweenWindow::TPencilsBetweenWindow(QWidget& owner, TGradientPanel& panel)
-    : QWidget(&owner, Qt::Tool), form_(owner), panel_(panel)
+    : TToolWindow(owner, kTitle, kStartSize), panel_(panel)
 {
-    static const bool accessible = (QAccessible::installFactory(AccessibleToolWindow), true);
-    Q_UNUSED(accessible);
-    setWindowTitle(kTitle);
     summary_ = new QLabel(this);
     list_ = new QTreeWidget(this);
     SetUpPencilList(*list_, {QStringLiteral("Potlood"), QStringLiteral("Banden"), QStringLiteral("Grootste verschil")});
@@ -71,13 +54,6 @@ TPencilsBetweenWindow::TPencilsBetweenWindow(QWidget& owner, TGradientPanel& pan
     connect(copy, &QAction::triggered, this, &TPencilsBetweenWindow::CopyList);
     connect(copyButton_, &QPushButton::clicked, this, &TPencilsBetweenWindow::CopyList);
 
-    // Esc closes this window and nothing else: its keys never reach the main window's preview.
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeAction);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copyButton_);
@@ -85,17 +61,6 @@ TPencilsBetweenWindow::TPencilsBetweenWindow(QWidget& owner, TGradientPanel& pan
     layout->addWidget(summary_);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    resize(kStartSize);
-}
-
-void TPencilsBetweenWindow::Open()
-{
-    if (!placed_)
-        PlaceBesideForm();
-    placed_ = true;
-    show();
-    raise();
-    activateWindow();
 }
 
 QString TPencilsBetweenWindow::ListText() const
@@ -114,16 +79,6 @@ void TPencilsBetweenWindow::showEvent(QShowEvent* event)
     Refresh();
     // Followed only while open: closed, it costs the panel nothing.
     following_ = connect(&panel_, &TGradientPanel::Changed, this, &TPencilsBetweenWindow::FollowPanel);
-}
-
-void TPencilsBetweenWindow::closeEvent(QCloseEvent* event)
-{
-    // Closed with the keyboard in it: the keyboard goes back to the main window, once this one
-    // is gone, whatever the window manager would pick.
-    if (QApplication::activeWindow() == this)
-        QMetaObject::invokeMethod(
-            &form_, [form = &form_] { form->activateWindow(); }, Qt::QueuedConnection);
-    QWidget::closeEvent(event);
 }
 
 void TPencilsBetweenWindow::hideEvent(QHideEvent* event)
@@ -152,16 +107,4 @@ void TPencilsBetweenWindow::Refresh()
     for (const TPencilRun& run : runs_)
         AddPencilRow(*list_, run.entry, {BandsText(run.firstBand, run.lastBand), DeltaEText(run.maxDeltaE)});
     summary_->setText(Summary(runs_.size(), gradient.Count));
-}
-
-void TPencilsBetweenWindow::PlaceBesideForm()
-{
-    const QScreen* screen = form_.screen();
-    if (!screen)
-        return;
-    // Not shown yet, this window has no frame of its own: the main window's tells how much the
-    // window manager adds.
-    const QRect form = form_.frameGeometry();
-    const QSize frame = size() + form.size() - form_.size();
-    move(PlaceBeside(form, frame, screen->availableGeometry(), kGapToForm).topLeft());
 }

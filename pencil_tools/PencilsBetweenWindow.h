@@ -5,8 +5,8 @@
 
 #include "colour/PencilRuns.h"
 #include "controls/GradientTypes.h"
+#include "pencil_tools/ToolWindow.h"
 
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -15,16 +15,12 @@ class QPushButton;
 class QTreeWidget;
 class TGradientPanel;
 
-class TPencilsBetweenWindow : public QWidget {
+class TPencilsBetweenWindow : public TToolWindow {
     Q_OBJECT
 
 public:
     // Over owner, following panel.
     TPencilsBetweenWindow(QWidget& owner, TGradientPanel& panel);
-
-    // Shows it beside the main window the first time, where it was afterwards, and brings it
-    // to the front with the keyboard in it.
-    void Open();
 
     // The list as the clipboard gets it: a line a pencil, its name, a tab and #RRGGBB.
     QString ListText() const;
@@ -35,18 +31,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // One refresh after the handler that changed the panel returns, however many properties
     // it set.
     void FollowPanel();
     void Refresh();
-    void PlaceBesideForm();
 
-    // The main window as a widget and its panel, held apart from the form: the form's own members
-    // are gone while its widget base still closes and sends this window its last events.
-    QWidget& form_;
     TGradientPanel& panel_;
     QLabel* summary_ = nullptr;
     QTreeWidget* list_ = nullptr;
@@ -54,6 +45,5 @@ private:
     std::vector<TPencilRun> runs_;
     std::optional<TGradient> shown_;
     bool refreshPosted_ = false;
-    bool placed_ = false;
     QMetaObject::Connection following_;
 };
