@@ -65,6 +65,19 @@ const TLightnessOrder& LightnessOrder()
     return order;
 }
 
+// The pencil of the set nearest in lightness to L; none when the set is empty.
+int NearestInLightness(const TLightnessOrder& order, const TPencilSet& among, double L)
+{
+    int nearest = 0;
+    double gap = std::numeric_limits<double>::infinity();
+    for (const TPencilPoint& pencil : order.pencils)
+        if (Holds(among, pencil.entry) && (nearest == 0 || std::fabs(pencil.L - L) < gap)) {
+            nearest = pencil.entry;
+            gap = std::fabs(pencil.L - L);
+        }
+    return nearest;
+}
+
 // The plain search's rule: a smaller difference wins, and of equal ones the lower entry.
 bool Better(const TPencilMatch& candidate, const TPencilMatch& best)
 {
@@ -73,13 +86,13 @@ bool Better(const TPencilMatch& candidate, const TPencilMatch& best)
 
 }  // namespace
 
-TPencilMatch NearestPencilPlain(const TLab& colour)
+TPencilMatch NearestPencilPlain(const TLab& colour, const TPencilSet& among)
 {
-    if (!ColourWorks())
+    if (!ColourWorks() || among.none())
         return {};
     const auto& labs = PencilLabs();
     TPencilMatch best{0, std::numeric_limits<double>::infinity()};
-    for (int entry = 1; entry <= kPencilCount; ++entry) {
+    for (int entry : EntriesOf(among)) {
         const double d = DeltaE2000(colour, labs[std::size_t(entry - 1)]);
         if (d < best.deltaE)
             best = {entry, d};
@@ -87,18 +100,18 @@ TPencilMatch NearestPencilPlain(const TLab& colour)
     return best;
 }
 
-TPencilMatch NearestPencil(const TLab& colour, int hint)
+TPencilMatch NearestPencil(const TLab& colour, int hint, const TPencilSet& among)
 {
-    if (!ColourWorks())
+    if (!ColourWorks() || among.none())
         return {};
     const auto& labs = PencilLabs();
     const TLightnessOrder& order = LightnessOrder();
     const int count = int(order.L.size());
     int above = int(std::lower_bound(order.L.begin(), order.L.end(), colour.L) - order.L.begin());
     int below = above - 1;
-    // Without a hint, the pencil nearest in lightness sets the first limit.
-    if (hint < 1 || hint > kPencilCount)
-        hint = order.pencils[std::size_t(above < count ? above : below)].entry;
+    // Without a hint, the pencil of the set nearest in lightness sets the first limit.
+    if (!Holds(among, hint))
+        hint = NearestInLightness(order, among, colour.L);
     TPencilMatch best{hint, DeltaE2000(colour, labs[std::size_t(hint - 1)])};
 
     // The pencils the bounds do not rule out, with their bounds squared.
@@ -123,7 +136,7 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
         // Every pencil still to come lies at least this far away in lightness.
         if (dL / widest > limit)
             break;
-        if (pencil.entry == hint)
+        if (pencil.entry == hint || !Holds(among, pencil.entry))
             continue;
         const double da = pencil.a - colour.a;
         const double db = pencil.b - colour.b;
@@ -153,16 +166,16 @@ TPencilMatch NearestPencil(const TLab& colour, int hint)
     return best;
 }
 
-std::vector<TPencilMatch> NearestPencils(const TLab& colour, int k)
+std::vector<TPencilMatch> NearestPencils(const TLab& colour, int k, const TPencilSet& among)
 {
     if (!ColourWorks())
         return {};
     const auto& labs = PencilLabs();
     std::vector<TPencilMatch> all;
-    all.reserve(kPencilCount);
-    for (int entry = 1; entry <= kPencilCount; ++entry)
+    all.reserve(among.count());
+    for (int entry : EntriesOf(among))
         all.push_back({entry, DeltaE2000(colour, labs[std::size_t(entry - 1)])});
-    const auto n = std::size_t(std::clamp(k, 0, kPencilCount));
+    const auto n = std::size_t(std::clamp(k, 0, int(all.size())));
     std::partial_sort(all.begin(), all.begin() + std::ptrdiff_t(n), all.end(), Better);
     all.resize(n);
     return all;

@@ -16,9 +16,9 @@ void Extend(std::vector<TPencilRun>& runs, const TPencilMatch& match, int first,
 
 }  // namespace
 
-std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands)
+std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands, const TPencilSet& among)
 {
-    if (!ColourWorks())
+    if (!ColourWorks() || among.none())
         return {};
     // Neighbouring bands often share a colour (the channels step by less than one a band):
     // such a stretch is one colour to look up.
@@ -43,19 +43,35 @@ std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands)
     std::vector<TPencilRun> runs;
     int hint = 0;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        const TPencilMatch match = NearestPencil(labs[i], hint);
+        const TPencilMatch match = NearestPencil(labs[i], hint, among);
         Extend(runs, match, stretches[i].first, stretches[i].last);
         hint = match.entry;
     }
     return runs;
 }
 
-std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands)
+std::vector<TPencilRun> PencilRuns(const TBandCosts& costs)
+{
+    std::vector<TPencilRun> runs;
+    for (int band = 0; band < costs.BandCount(); ++band) {
+        const std::span<const double> row = costs.Row(band);
+        // The first of equal differences: the lower entry, as the entries ascend.
+        const auto nearest = std::min_element(row.begin(), row.end());
+        Extend(runs, {costs.entries[std::size_t(nearest - row.begin())], *nearest}, band, band);
+    }
+    return runs;
+}
+
+std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands, const TPencilSet& among)
 {
     if (!ColourWorks())
         return {};
     std::vector<TPencilRun> runs;
-    for (int i = 0; i < int(bands.size()); ++i)
-        Extend(runs, NearestPencilPlain(LabOf(bands[std::size_t(i)])), i, i);
+    for (int i = 0; i < int(bands.size()); ++i) {
+        const TPencilMatch match = NearestPencilPlain(LabOf(bands[std::size_t(i)]), among);
+        if (match.entry == 0)
+            return {};
+        Extend(runs, match, i, i);
+    }
     return runs;
 }

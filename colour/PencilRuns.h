@@ -2,6 +2,7 @@
 // The pencils along a row of band colours: the nearest pencil of each band by CIEDE2000, with
 // neighbouring bands of the same pencil merged into one run.
 
+#include "colour/LayeringPlan.h"
 #include "colour/NearestPencil.h"
 
 #include <span>
@@ -17,7 +18,9 @@ struct TPencilRun {
 };
 
 // Quick: each distinct colour searched once, seeded with its neighbour's answer. None when the
-// colour tools do not work (ColourWorks).
-std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands);
+// colour tools do not work (ColourWorks) or the set is empty.
+std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands, const TPencilSet& among = AllPencils());
+// The same from differences already worked out: each band's nearest of the costs' pencils.
+std::vector<TPencilRun> PencilRuns(const TBandCosts& costs);
 // Plain: every band against every pencil. The same answers, for tests and the benchmark.
-std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands);
+std::vector<TPencilRun> PencilRunsPlain(std::span<const TColor> bands, const TPencilSet& among = AllPencils());

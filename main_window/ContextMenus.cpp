@@ -1,5 +1,7 @@
 #include "main_window/ContextMenus.h"
 
+#include "pencil_tools/OwnedSet.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -119,7 +121,7 @@ void TContextMenus::AddWindowMenu(QMenu& menu) const
 void TContextMenus::ShowTip(QEvent* event)
 {
     const auto* help = static_cast<QHelpEvent*>(event);
-    const TGradientTipText tip = tip_.At(panel_, help->pos());
+    const TGradientTipText tip = tip_.At(panel_, help->pos(), actions_.OwnedPencils().Pencils());
     if (tip.text.isEmpty())
         QToolTip::hideText();
     else

@@ -5,6 +5,7 @@
 #include "main_window/ColoursOut.h"
 #include "pencil_tools/ColourToolsOff.h"
 #include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QToolButton>
 #include <functional>
 #include <vector>
@@ -216,7 +218,7 @@ void TWindowActions::OpenPencilsBetween()
     if (!ColourToolsOn(&form_))
         return;
     if (!pencilsBetweenWindow_)
-        pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_, *form_.GradientPanel1);
+        pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_, *form_.GradientPanel1, OwnedPencils());
     pencilsBetweenWindow_->Open();
 }
 
@@ -224,9 +226,25 @@ void TWindowActions::OpenNearestPencil(TSide side)
 {
     if (!ColourToolsOn(&form_))
         return;
-    auto* dialog = new TNearestPencilDialog(form_, side, SideOf(form_, side).swatch->BrushColor());
+    auto* dialog =
+        new TNearestPencilDialog(form_, side, SideOf(form_, side).swatch->BrushColor(), OwnedPencils().Pencils());
     connect(dialog, &TNearestPencilDialog::PencilChosen, this,
             [this](TSide chosenSide, int entry) { ChoosePencilForSide(form_, chosenSide, entry); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+TOwnedSet& TWindowActions::OwnedPencils() const
+{
+    if (ownedPencils_)
+        return *ownedPencils_;
+    ownedPencils_ = new TOwnedSet(TOwnedSet::DefaultPath(), const_cast<TWindowActions*>(this));
+    // Said once and then out of the way: the tools go on with what could be read.
+    connect(ownedPencils_, &TOwnedSet::Problem, &form_, [form = &form_](const QString& message) {
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, QStringLiteral("Mijn potloden"), message, QMessageBox::Ok, form);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    return *ownedPencils_;
 }

@@ -13,6 +13,7 @@
 class QAction;
 class QKeyEvent;
 class QKeySequence;
+class TOwnedSet;
 class TPencilsBetweenWindow;
 
 // How the tooltips name a key: the toolkit's untranslated names, the words on Dutch keyboards too.
@@ -34,6 +35,10 @@ public:
     // Ctrl+S and Ctrl+P: the pair's card into a file or onto paper.
     QAction* SaveCardAction() const { return saveCard_; }
     QAction* PrintCardAction() const { return printCard_; }
+
+    // The artist's own pencils, which every tool answers from; made (and its file read) when a
+    // tool first asks, never at start-up.
+    TOwnedSet& OwnedPencils() const;
 
     // Made the first time it opens: start-up does not pay for it.
     TPencilsBetweenWindow* PencilsBetweenWindow() const { return pencilsBetweenWindow_; }
@@ -60,4 +65,5 @@ private:
     // By the place of the digit key, 1 to 6: without Shift, then with it.
     std::array<std::array<QAction*, 2>, 6> mainColour_ = {};
     TPencilsBetweenWindow* pencilsBetweenWindow_ = nullptr;
+    mutable TOwnedSet* ownedPencils_ = nullptr;
 };

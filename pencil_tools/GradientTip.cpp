@@ -25,7 +25,7 @@ std::optional<TBandSpot> TGradientTip::BandAt(const TGradientPanel& panel, QPoin
     return TBandSpot{spot->band, area.united(QRect(point, QSize(1, 1)))};
 }
 
-TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point)
+TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point, const TPencilSet& among)
 {
     const std::optional<TBandSpot> spot = BandAt(panel, point);
     if (!spot || !ColourToolsOn(&panel))
@@ -33,10 +33,11 @@ TGradientTipText TGradientTip::At(const TGradientPanel& panel, QPoint point)
     const int count = panel.ColorCount();
     const TColor colour = gradient::BandColor(gradient::EndsFor(panel.Direction(), panel.ColorFrom(), panel.ColorTo()),
                                               spot->band, count);
-    const TPencilMatch nearest = NearestPencil(LabOf(colour));
-    const QString text = QStringLiteral("Band %1 van %2: %3\nDichtstbij: %4, %5")
-                             .arg(spot->band + 1)
-                             .arg(count)
-                             .arg(HexCode(colour), PencilName(nearest.entry), DeltaEText(nearest.deltaE));
-    return {text, spot->area};
+    const QString band = QStringLiteral("Band %1 van %2: %3").arg(spot->band + 1).arg(count).arg(HexCode(colour));
+    const TPencilMatch nearest = NearestPencil(LabOf(colour), 0, among);
+    if (nearest.entry == 0)
+        return {band + QLatin1Char('\n') + NoOwnedPencilsText(), spot->area};
+    return {band + QStringLiteral("\nDichtstbij%1: %2, %3")
+                       .arg(FromOwnedText(among), PencilName(nearest.entry), DeltaEText(nearest.deltaE)),
+            spot->area};
 }

@@ -2,6 +2,7 @@
 // The gradient panel's tooltip: which band lies under the pointer, its colour and the pencil
 // nearest to it.
 
+#include "colour/PencilSet.h"
 #include "controls/BandFinder.h"
 
 #include <QPoint>
@@ -26,9 +27,9 @@ public:
     // The band painted at a point of the panel (logical pixels), or none where the panel paints
     // no band there.
     std::optional<TBandSpot> BandAt(const TGradientPanel& panel, QPoint point);
-    // "Band 12 van 255: #A1B2C3" and on a second line the nearest pencil and its ΔE; empty text
-    // where there is no band.
-    TGradientTipText At(const TGradientPanel& panel, QPoint point);
+    // "Band 12 van 255: #A1B2C3" and on a second line the nearest pencil of among and its ΔE;
+    // empty text where there is no band.
+    TGradientTipText At(const TGradientPanel& panel, QPoint point, const TPencilSet& among = AllPencils());
 
 private:
     gradient::TBandFinder finder_;

@@ -2,6 +2,7 @@
 
 #include "colour/Lab.h"
 #include "colour/NearestPencil.h"
+#include "pencil_tools/PencilColours.h"
 #include "pencil_tools/PencilRows.h"
 
 #include <QBoxLayout>
@@ -47,7 +48,8 @@ QString Quote(const QString& text)
 
 }  // namespace
 
-TNearestPencilDialog::TNearestPencilDialog(QWidget& owner, TSide side, TColor start) : QDialog(&owner), side_(side)
+TNearestPencilDialog::TNearestPencilDialog(QWidget& owner, TSide side, TColor start, const TPencilSet& among)
+    : QDialog(&owner), side_(side), among_(among)
 {
     setWindowTitle(Title(side));
     code_ = new QLineEdit(this);
@@ -85,7 +87,10 @@ TNearestPencilDialog::TNearestPencilDialog(QWidget& owner, TSide side, TColor st
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(codeRow);
     layout->addWidget(message_);
-    layout->addWidget(new QLabel(QStringLiteral("De vijf dichtstbijzijnde potloden:"), this));
+    layout->addWidget(new QLabel(among.none()
+                                     ? NoOwnedPencilsText()
+                                     : QStringLiteral("De vijf dichtstbijzijnde potloden%1:").arg(FromOwnedText(among)),
+                                 this));
     layout->addWidget(list_);
     layout->addWidget(buttons);
     // Wide enough for the whole title in the title bar.
@@ -120,7 +125,7 @@ void TNearestPencilDialog::ShowNearest()
     }
     message_->clear();
     message_->hide();
-    for (const TPencilMatch& match : NearestPencils(LabOf(*colour), kNearestCount))
+    for (const TPencilMatch& match : NearestPencils(LabOf(*colour), kNearestCount, among_))
         AddPencilRow(*list_, match.entry, {DeltaEText(match.deltaE)})->setData(0, Qt::UserRole, match.entry);
     list_->setCurrentItem(list_->topLevelItem(0));
 }

@@ -4,6 +4,7 @@
 // dialog's side exactly as a choice in that side's list puts it there: the dialog says which one
 // (PencilChosen) and the window puts it there.
 
+#include "colour/PencilSet.h"
 #include "pencil_tools/Side.h"
 #include "platform/Colors.h"
 
@@ -19,8 +20,8 @@ class TNearestPencilDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Over owner, for the side, starting from the side's own colour.
-    TNearestPencilDialog(QWidget& owner, TSide side, TColor start);
+    // Over owner, for the side, starting from the side's own colour; the pencils come from among.
+    TNearestPencilDialog(QWidget& owner, TSide side, TColor start, const TPencilSet& among = AllPencils());
 
     QLineEdit* Code() const { return code_; }
     QTreeWidget* List() const { return list_; }
@@ -44,6 +45,7 @@ private:
     void PickColour();
 
     TSide side_;
+    TPencilSet among_;
     QLineEdit* code_ = nullptr;
     QLabel* swatch_ = nullptr;
     QPushButton* pick_ = nullptr;

@@ -11,3 +11,13 @@ QString PencilName(int entry) { return ToQString(PencilTable[entry].PencilName);
 TColor PencilNameColor(int entry) { return PencilTable[entry].DarkFlag == "1" ? clWhite : clBlack; }
 
 TFindResult FindPencilNumber(int number) { return FindPencil(IntToStr(number).toStdU16String()); }
+
+QString FromOwnedText(const TPencilSet& owned)
+{
+    if (owned.all())
+        return {};
+    return owned.count() == 1 ? QStringLiteral(" uit 1 eigen potlood")
+                              : QStringLiteral(" uit %1 eigen potloden").arg(owned.count());
+}
+
+QString NoOwnedPencilsText() { return QStringLiteral("Er staan geen potloden in Mijn potloden."); }

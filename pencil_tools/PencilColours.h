@@ -2,6 +2,7 @@
 // Reading a pencil of the table as the window shows it.
 
 #include "catalogue/Data.h"
+#include "colour/PencilSet.h"
 #include "platform/Colors.h"
 
 #include <QString>
@@ -12,3 +13,8 @@ QString PencilName(int entry);
 TColor PencilNameColor(int entry);
 // A pencil number held as an integer, as the lookup key text ("121").
 TFindResult FindPencilNumber(int number);
+
+// " uit 87 eigen potloden" when a tool answers from part of the range, else nothing.
+QString FromOwnedText(const TPencilSet& owned);
+// What a tool says when the artist's box is empty.
+QString NoOwnedPencilsText();

@@ -1,6 +1,8 @@
 #include "pencil_tools/PencilsBetween.h"
 
 #include "controls/GradientGeometry.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/PencilRows.h"
 
 std::vector<TColor> PanelBandColours(const TGradient& gradient)
 {
@@ -10,4 +12,32 @@ std::vector<TColor> PanelBandColours(const TGradient& gradient)
     return bands;
 }
 
-std::vector<TPencilRun> PencilsBetween(const TGradient& gradient) { return PencilRuns(PanelBandColours(gradient)); }
+std::vector<TPencilRun> PencilsBetween(const TGradient& gradient, const TPencilSet& among)
+{
+    return PencilRuns(PanelBandColours(gradient), among);
+}
+
+TBetweenAnswer AnswerBetween(const TGradient& gradient, const TPencilSet& among, int steps)
+{
+    TBetweenAnswer answer;
+    answer.costs = BandCostsOf(PanelBandColours(gradient), among);
+    answer.runs = PencilRuns(answer.costs);
+    ReplanBetween(answer, steps);
+    return answer;
+}
+
+void ReplanBetween(TBetweenAnswer& answer, int steps)
+{
+    answer.plan = LayeringPlan(answer.costs, steps);
+    // The hint looks past the steps asked for: the most steps' plan knows every count's mean.
+    answer.hint = steps == kMaxPlanSteps ? answer.plan.hint : LayeringPlan(answer.costs, kMaxPlanSteps).hint;
+}
+
+QString PlanText(const TLayeringPlan& plan)
+{
+    QString text;
+    for (const TPlanStep& step : plan.steps)
+        text += PencilName(step.entry) + QLatin1Char('\t') + HexCode(PencilColor(step.entry)) + QLatin1Char('\t') +
+                BandsText(step.firstBand, step.lastBand) + QLatin1Char('\n');
+    return text;
+}

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -238,9 +239,12 @@ TEST_F(PencilsBetweenWindow, CopiesTheListAsNameTabColourLines)
         expected += NameOf(run.entry) + QLatin1Char('\t') + Hex(ColourOf(run.entry)) + QLatin1Char('\n');
     ASSERT_GT(expected.count(QLatin1Char('\n')), 1);
 
-    auto* button = Tool()->findChild<QPushButton*>();
+    Tool()->Views()->setCurrentWidget(Tool()->List()->parentWidget());  // the band-by-band view in front
+    QPushButton* button = nullptr;
+    for (QPushButton* b : Tool()->findChildren<QPushButton*>())
+        if (b->text() == "Kopieer lijst")
+            button = b;
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), "Kopieer lijst");
     EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Ctrl+C"))) << button->toolTip().toStdString();
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Ctrl+C in the list", [&] { QTest::keyClick(Tool()->List(), Qt::Key_C, Qt::ControlModifier); }},

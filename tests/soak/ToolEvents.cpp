@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -106,6 +107,7 @@ Event CopyPencilsBetween(SoakContext& soak)
     if (!BringPencilsBetweenForward(form))
         return {"Ctrl+C in the pencils-between window",
                 [](Findings& findings) { findings.push_back("the pencils-between window did not become active"); }};
+    window->Views()->setCurrentWidget(window->List()->parentWidget());  // Ctrl+C copies the view in front
     QTest::keyClick(window->List(), Qt::Key_C, Qt::ControlModifier);
     return {"Ctrl+C in the pencils-between window", [&form, &tally = soak.tally](Findings& findings) {
                 const QString copied = QGuiApplication::clipboard()->text();

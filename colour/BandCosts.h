@@ -1,0 +1,13 @@
+#pragma once
+// The difference of every band of a row to every pencil of a set, worked out once for the
+// layering plan and the band-by-band list alike.
+
+#include "colour/LayeringPlan.h"
+#include "colour/PencilSet.h"
+#include "platform/ColorValues.h"
+
+#include <span>
+
+// Neighbouring bands of one colour share their differences, and the rest are shared out over the
+// processor's cores. Empty (no entries) when the set is empty or the colour tools do not work.
+TBandCosts BandCostsOf(std::span<const TColor> bands, const TPencilSet& among);
