@@ -116,4 +116,39 @@ TEST(PencilsBetween, GiveThePlainSearchsRunsForRandomPairsAndCounts)
     }
 }
 
+// The differences worked out once for the plan and the list: each band's row is the library's
+// difference to each pencil of the set, repeated colours and the rows shared over the cores
+// included, and the band-by-band list read from them is the plain search's.
+TEST(PencilsBetween, BandCostsAreEachBandsDifferenceToEachPencilOfTheSet)
+{
+    std::mt19937 random(31);
+    std::bernoulli_distribution owned(0.6);
+    const TGradient gradients[] = {
+        {PencilColor(11), PencilColor(38), 255, LeftToRight},  // many repeated colours
+        {0x000000, 0xFFFFFF, 255, BottomToTop},                // none repeated
+        {PencilColor(5), PencilColor(117), 17, EllipticIn},
+        {0x102030, 0x102030, 40, CenterToEdges},  // one colour
+        {PencilColor(3), PencilColor(90), 1, LeftToRight},
+    };
+    for (const TGradient& g : gradients) {
+        SCOPED_TRACE(testing::Message() << std::hex << g.ColorFrom << " -> " << g.ColorTo << std::dec);
+        TPencilSet set;
+        for (std::size_t bit = 0; bit < set.size(); ++bit)
+            set.set(bit, owned(random));
+        const std::vector<TColor> bands = PanelBandColours(g);
+        const TBandCosts costs = BandCostsOf(bands, set);
+        ASSERT_EQ(costs.entries, EntriesOf(set));
+        ASSERT_EQ(costs.BandCount(), int(bands.size()));
+        for (int band = 0; band < costs.BandCount(); ++band)
+            for (std::size_t p = 0; p < costs.entries.size(); ++p)
+                ASSERT_EQ(costs.At(band, int(p)),
+                          DeltaE2000(LabOf(bands[std::size_t(band)]), PencilLabs()[std::size_t(costs.entries[p] - 1)]))
+                    << "band " << band << " pencil " << costs.entries[p];
+        EXPECT_EQ(PencilRuns(costs), PencilRunsPlain(bands, set));
+        EXPECT_EQ(PencilsBetween(g, set), PencilRunsPlain(bands, set));
+    }
+    EXPECT_TRUE(BandCostsOf(PanelBandColours(gradients[0]), TPencilSet()).entries.empty());
+    EXPECT_TRUE(PencilsBetween(gradients[0], TPencilSet()).empty());
+}
+
 }  // namespace

@@ -111,4 +111,51 @@ TEST(NearestPencil, GivesThePlainSearchsAnswerForAnyColourAndHint)
     }
 }
 
+// A set of pencils drawn at random, about `share` of the range in it.
+TPencilSet RandomSet(std::mt19937& random, double share)
+{
+    std::bernoulli_distribution in(share);
+    TPencilSet set;
+    for (std::size_t bit = 0; bit < set.size(); ++bit)
+        set.set(bit, in(random));
+    return set;
+}
+
+// The artist's own box: every search answers from the set alone, the quick one as the plain
+// one, and an empty box gives no pencil.
+TEST(NearestPencil, AnswersFromASetOfPencilsOnly)
+{
+    std::mt19937 random(25);
+    std::uniform_int_distribution<int> hint(0, kPencilCount);
+    TPencilSet one;
+    one.set(42);
+    const double shares[] = {0.02, 0.3, 0.7, 0.97};
+    for (int i = 0; i < 4000; ++i) {
+        const TPencilSet set = i % 500 == 0 ? one : RandomSet(random, shares[i % 4]);
+        const TLab lab = LabOf(TColor(random() & 0xFFFFFF));
+        const int h = hint(random);
+        const TPencilMatch plain = NearestPencilPlain(lab, set);
+        if (set.none()) {
+            EXPECT_EQ(plain.entry, 0);
+            EXPECT_EQ(NearestPencil(lab, h, set).entry, 0);
+            continue;
+        }
+        ASSERT_TRUE(Holds(set, plain.entry));
+        // No pencil of the set is nearer.
+        for (int entry : EntriesOf(set)) {
+            ASSERT_LE(plain.deltaE, DeltaE2000(lab, PencilLabs()[std::size_t(entry - 1)]));
+        }
+        ASSERT_EQ(NearestPencil(lab, h, set), plain) << "case " << i << " hint " << h;
+        const std::vector<TPencilMatch> three = NearestPencils(lab, 3, set);
+        ASSERT_EQ(three.size(), std::min<std::size_t>(3, set.count()));
+        EXPECT_EQ(three.front(), plain);
+        for (const TPencilMatch& match : three)
+            EXPECT_TRUE(Holds(set, match.entry));
+    }
+    const TLab grey = LabOf(0x808080);
+    EXPECT_EQ(NearestPencil(grey, 0, TPencilSet()).entry, 0);
+    EXPECT_EQ(NearestPencil(grey, 0, one).entry, 43);
+    EXPECT_TRUE(NearestPencils(grey, 5, TPencilSet()).empty());
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "colour/NearestPencil.h"
 #include "main_window/ContextMenus.h"
+#include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
 #include "tests/support/ExpectedRuns.h"
 #include "tests/support/GradientOracle.h"
@@ -14,12 +16,15 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -347,6 +352,124 @@ TEST_F(PencilsBetweenWindow, TooltipNamesTheBandItsColourAndTheNearestPencil)
                           .toStdString());
         }
     }
+}
+
+// The plan the window must show, from the tests' own band colours and the library's differences.
+TLayeringPlan ExpectedPlan(const std::vector<TColor>& bands, const TPencilSet& among, int steps)
+{
+    TBandCosts costs;
+    costs.entries = EntriesOf(among);
+    for (const TColor band : bands)
+        for (const int entry : costs.entries)
+            costs.deltaE.push_back(DeltaE2000(LabOf(band), LabOf(ColourOf(entry))));
+    return LayeringPlan(costs, steps);
+}
+
+std::vector<std::array<QString, 4>> PlanRows(const QTreeWidget& plan)
+{
+    QCoreApplication::processEvents();  // the refresh after the handler
+    std::vector<std::array<QString, 4>> rows;
+    for (int i = 0; i < plan.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = plan.topLevelItem(i);
+        rows.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+    }
+    return rows;
+}
+
+std::vector<std::array<QString, 4>> RowsOf(const TLayeringPlan& plan)
+{
+    std::vector<std::array<QString, 4>> rows;
+    for (const TPlanStep& step : plan.steps)
+        rows.push_back({NameOf(step.entry), BandsCaption({step.entry, step.firstBand, step.lastBand, 0}),
+                        QStringLiteral("ΔE ") + Decimal(step.meanDeltaE),
+                        QStringLiteral("ΔE ") + Decimal(step.maxDeltaE)});
+    return rows;
+}
+
+TEST_F(PencilsBetweenWindow, OpensOnTheLayeringPlanAndFollowsItsStepCount)
+{
+    ChoosePair(11, 38);
+    PressF2(form->cbFaberR);
+    ASSERT_EQ(Tool()->Views()->tabText(Tool()->Views()->currentIndex()), "Laagplan");
+    const std::vector<TColor> bands = BandsOf(ColourOf(11), ColourOf(38), 255, LeftToRight);
+    EXPECT_EQ(Tool()->Steps()->value(), 5);
+    for (const int steps : {5, 2, 9}) {
+        SCOPED_TRACE(steps);
+        Tool()->Steps()->setValue(steps);
+        const TLayeringPlan expected = ExpectedPlan(bands, AllPencils(), steps);
+        ASSERT_FALSE(expected.steps.empty());
+        EXPECT_EQ(PlanRows(*Tool()->Plan()), RowsOf(expected));
+        EXPECT_TRUE(
+            Tool()->PlanSummary()->text().contains(QStringLiteral("gemiddeld ΔE ") + Decimal(expected.meanDeltaE)))
+            << Tool()->PlanSummary()->text().toStdString();
+        EXPECT_FALSE(Tool()->PlanSummary()->text().contains(QStringLiteral("eigen")));
+        // "Kopieer plan": name, tab, #RRGGBB, tab, bands, a line a step.
+        QString copied;
+        for (const TPlanStep& step : expected.steps)
+            copied += NameOf(step.entry) + u'\t' + Hex(ColourOf(step.entry)) + u'\t' +
+                      BandsCaption({step.entry, step.firstBand, step.lastBand, 0}) + u'\n';
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(Tool()->Plan(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);
+    }
+    // The hint looks at every count, whatever the count shown.
+    const TLayeringPlan most = ExpectedPlan(bands, AllPencils(), 9);
+    EXPECT_TRUE(Tool()->Hint()->text().startsWith(QStringLiteral("Advies: %1 stappen").arg(most.hint)))
+        << Tool()->Hint()->text().toStdString();
+}
+
+// A pencil the artist does not own leaves every answer: the plan, the band-by-band list, the
+// gradient's tooltip and the nearest dialog, and each says it answers from part of the range.
+TEST_F(PencilsBetweenWindow, AnswersOnlyFromTheArtistsOwnPencils)
+{
+    ChoosePair(11, 38);
+    PressF2(form->cbFaberR);
+    const std::vector<TColor> bands = BandsOf(ColourOf(11), ColourOf(38), 255, LeftToRight);
+    const int gone = ExpectedPlan(bands, AllPencils(), 5).steps.front().entry;
+    ASSERT_EQ(gone, 11);  // the left pencil itself draws the first bands
+    TPencilSet owned = AllPencils();
+    owned.reset(std::size_t(gone - 1));
+    form->WindowActions->OwnedPencils().SetOwned(gone, false);
+
+    const TLayeringPlan expected = ExpectedPlan(bands, owned, 5);
+    EXPECT_EQ(PlanRows(*Tool()->Plan()), RowsOf(expected));
+    EXPECT_TRUE(Tool()->PlanSummary()->text().endsWith(QStringLiteral("uit 119 eigen potloden")))
+        << Tool()->PlanSummary()->text().toStdString();
+    ASSERT_EQ(RunsOf(bands).front().entry, gone);  // it led the band-by-band list before
+    for (const Row& row : ShownRows())
+        EXPECT_NE(row.name, NameOf(gone));
+
+    // Near the left end the bands are close to the left pencil's own colour: its tip and its
+    // dialog name another.
+    TGradientPanel* panel = form->GradientPanel1;
+    const QPoint point(0, 10);
+    const int band =
+        BandByCanvas(QSize(panel->Width(), panel->Height()), LeftToRight, point * int(panel->devicePixelRatioF()));
+    ASSERT_GE(band, 0);
+    QHelpEvent help(QEvent::ToolTip, point, panel->mapToGlobal(point));
+    QApplication::sendEvent(panel, &help);
+    const TPencilMatch nearest = NearestPencilPlain(LabOf(bands[std::size_t(band)]), owned);
+    ASSERT_NE(nearest.entry, gone);
+    EXPECT_EQ(QToolTip::text().toStdString(),
+              QStringLiteral("Band %1 van 255: %2\nDichtstbij uit 119 eigen potloden: %3, ΔE %4")
+                  .arg(band + 1)
+                  .arg(Hex(bands[std::size_t(band)]), NameOf(nearest.entry), Decimal(nearest.deltaE))
+                  .toStdString());
+
+    form->WindowActions->NearestPencilAction(TSide::Left)->trigger();
+    auto* dialog = form->findChild<TNearestPencilDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const QTreeWidgetItem* top = dialog->List()->topLevelItem(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(0), NameOf(NearestPencilPlain(LabOf(ColourOf(gone)), owned).entry));
+    for (int i = 0; i < dialog->List()->topLevelItemCount(); ++i)
+        EXPECT_NE(dialog->List()->topLevelItem(i)->text(0), NameOf(gone));
+    dialog->reject();
+
+    // An empty box: no pencils, and the tools say why.
+    form->WindowActions->OwnedPencils().SetPencils(TPencilSet());
+    EXPECT_TRUE(PlanRows(*Tool()->Plan()).empty());
+    EXPECT_EQ(Tool()->PlanSummary()->text(), "Er staan geen potloden in Mijn potloden.");
 }
 
 }  // namespace
