@@ -124,7 +124,7 @@ void PaintCard(QPainter& p, const TCardContent& c, TCardGradient gradient)
 
     if (c.between.empty())
         return;
-    Text(p, l.betweenList.topLeft() - QPointF(0, kLine + 4), QStringLiteral("Potloden ertussen"), 11, true);
+    Text(p, l.betweenList.topLeft() - QPointF(0, kLine + 4), c.betweenTitle, 11, true);
     for (std::size_t i = 0; i < c.between.size(); ++i) {
         const TCardRun& run = c.between[i];
         const QPointF row = l.betweenList.topLeft() + QPointF(0, l.rowHeight * double(i));

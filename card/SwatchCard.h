@@ -1,6 +1,6 @@
 #pragma once
 // A card of the pencil pair to save or print: both pencils, the gradient as the panel paints it,
-// the three tones and the pencils between. Laid out once in card units (the window's logical
+// the three tones and the layering plan. Laid out once in card units (the window's logical
 // pixels: the gradient is the panel's 387 x 94) and painted either as pixels or as shapes.
 
 #include "controls/GradientTypes.h"
@@ -18,7 +18,7 @@ struct TCardPencil {
     TColor color = 0;
 };
 
-// A pencil between the pair, with its bands and largest difference as the window writes them.
+// A step of the plan between the pair, with its bands and differences as the window writes them.
 struct TCardRun {
     TCardPencil pencil;
     QString bands;
@@ -32,6 +32,7 @@ struct TCardContent {
     QImage panel;  // the panel as painted: device pixels, device pixel ratio set
     std::array<TCardPencil, 3> tones;
     QString toneCaption;
+    QString betweenTitle;  // above the rows: what they are, in a few words
     std::vector<TCardRun> between;
 };
 

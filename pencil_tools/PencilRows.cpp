@@ -41,10 +41,9 @@ std::optional<TColor> ColourOfText(const QString& text)
     return colour ? std::optional<TColor>(*colour) : std::nullopt;
 }
 
-QString DeltaEText(double deltaE)
-{
-    return QStringLiteral("ΔE %1").arg(QString::number(deltaE, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
-}
+QString DecimalText(double value) { return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+QString DeltaEText(double deltaE) { return QStringLiteral("ΔE %1").arg(DecimalText(deltaE)); }
 
 QString BandsText(int firstBand, int lastBand)
 {

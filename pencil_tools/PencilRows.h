@@ -19,7 +19,9 @@ QString WithoutFormatCharacters(const QString& text);
 // The one colour a typed or pasted text names ("#3F79D9", a line with one, "#FFF",
 // "rgb(224, 169, 138)"), its invisible format characters left out; none for anything else.
 std::optional<TColor> ColourOfText(const QString& text);
-// "ΔE 2,3": one decimal, comma.
+// "2,3": one decimal, comma.
+QString DecimalText(double value);
+// "ΔE 2,3".
 QString DeltaEText(double deltaE);
 // Bands counted from 1: "band 5" or "banden 1–12"; first and last are 0-based.
 QString BandsText(int firstBand, int lastBand);

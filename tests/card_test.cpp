@@ -152,7 +152,7 @@ TEST_F(Card, PdfIsShapesAndTextWithFontsEmbedded)
 
     const QString text = Output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     for (const QString& expected : {QStringLiteral("143 Cobalt blue"), QStringLiteral("#3F79D9"),
-                                    QStringLiteral("Potloden ertussen"), form->lbLMD->Caption()})
+                                    QStringLiteral("Laagplan: 5 stappen"), form->lbLMD->Caption()})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in:\n" << text.toStdString();
     // No picture in it: the gradient and the swatches are drawn as shapes.
     const QStringList images =
@@ -230,7 +230,7 @@ QString HexOf(int entry) { return QColor(Pixel(ColourOf(entry))).name(QColor::He
 // The card's places and their texts, from the pencils the window was given and the tests' own
 // tables: both sides' names and codes, the tones in order, the first two rows of the list.
 std::vector<Place> PlacesOf(const TCardLayout& l, int left, int right, const MainColourButton& tones,
-                            const std::vector<ExpectedRun>& runs)
+                            const TLayeringPlan& plan)
 {
     const auto under = [&l](const QRectF& swatch) {
         return QRectF(swatch.left(), swatch.bottom(), swatch.width(), l.gradient.top() - swatch.bottom());
@@ -240,8 +240,9 @@ std::vector<Place> PlacesOf(const TCardLayout& l, int left, int right, const Mai
     };
     const auto pencil = [](int entry) { return NameOf(entry) + u' ' + HexOf(entry); };
     const auto row = [&](std::size_t i) {
-        const ExpectedRun& run = runs.at(i);
-        return NameOf(run.entry) + u' ' + BandsCaption(run) + QStringLiteral(" ΔE ") + Decimal(run.maxDeltaE);
+        const TPlanStep& step = plan.steps.at(i);
+        return NameOf(step.entry) + u' ' + StepBands(step) + QStringLiteral(" ΔE ") + Decimal(step.meanDeltaE) +
+               QStringLiteral(" / ") + Decimal(step.maxDeltaE);
     };
     const auto rowArea = [&l](std::size_t i) {
         return QRectF(l.betweenList.left(), l.betweenList.top() + l.rowHeight * double(i), l.betweenList.width(),
@@ -283,12 +284,13 @@ TEST_F(Card, EachTextStandsInItsPlace)
         const int left = EntryNumbered(state.left);
         const int right = EntryNumbered(state.right);
         const TCardContent content = CardOf(*form);
-        const std::vector<ExpectedRun> runs = RunsOf(BandsOf(ColourOf(left), ColourOf(right), 255, LeftToRight));
-        ASSERT_GE(runs.size(), 2u);
+        const TLayeringPlan plan =
+            ExpectedPlan(BandsOf(ColourOf(left), ColourOf(right), 255, LeftToRight), AllPencils(), 5);
+        ASSERT_GE(plan.steps.size(), 2u);
         const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(QString::fromLatin1(state.button)));
         ASSERT_EQ(SaveCard(content, path), QString());
         const TCardLayout layout = LayoutCard(content);
-        ExpectTextInPlace(WordsOf(path), layout.size, PlacesOf(layout, left, right, button, runs));
+        ExpectTextInPlace(WordsOf(path), layout.size, PlacesOf(layout, left, right, button, plan));
     }
 }
 

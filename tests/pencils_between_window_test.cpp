@@ -354,17 +354,6 @@ TEST_F(PencilsBetweenWindow, TooltipNamesTheBandItsColourAndTheNearestPencil)
     }
 }
 
-// The plan the window must show, from the tests' own band colours and the library's differences.
-TLayeringPlan ExpectedPlan(const std::vector<TColor>& bands, const TPencilSet& among, int steps)
-{
-    TBandCosts costs;
-    costs.entries = EntriesOf(among);
-    for (const TColor band : bands)
-        for (const int entry : costs.entries)
-            costs.deltaE.push_back(DeltaE2000(LabOf(band), LabOf(ColourOf(entry))));
-    return LayeringPlan(costs, steps);
-}
-
 std::vector<std::array<QString, 4>> PlanRows(const QTreeWidget& plan)
 {
     QCoreApplication::processEvents();  // the refresh after the handler
@@ -380,8 +369,7 @@ std::vector<std::array<QString, 4>> RowsOf(const TLayeringPlan& plan)
 {
     std::vector<std::array<QString, 4>> rows;
     for (const TPlanStep& step : plan.steps)
-        rows.push_back({NameOf(step.entry), BandsCaption({step.entry, step.firstBand, step.lastBand, 0}),
-                        QStringLiteral("ΔE ") + Decimal(step.meanDeltaE),
+        rows.push_back({NameOf(step.entry), StepBands(step), QStringLiteral("ΔE ") + Decimal(step.meanDeltaE),
                         QStringLiteral("ΔE ") + Decimal(step.maxDeltaE)});
     return rows;
 }
@@ -406,8 +394,7 @@ TEST_F(PencilsBetweenWindow, OpensOnTheLayeringPlanAndFollowsItsStepCount)
         // "Kopieer plan": name, tab, #RRGGBB, tab, bands, a line a step.
         QString copied;
         for (const TPlanStep& step : expected.steps)
-            copied += NameOf(step.entry) + u'\t' + Hex(ColourOf(step.entry)) + u'\t' +
-                      BandsCaption({step.entry, step.firstBand, step.lastBand, 0}) + u'\n';
+            copied += NameOf(step.entry) + u'\t' + Hex(ColourOf(step.entry)) + u'\t' + StepBands(step) + u'\n';
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(Tool()->Plan(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), copied);

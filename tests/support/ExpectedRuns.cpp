@@ -1,6 +1,7 @@
 #include "tests/support/ExpectedRuns.h"
 
 #include "colour/NearestPencil.h"
+#include "colour/PencilLab.h"
 #include "platform/MulDiv.h"
 
 bool StartsFromColorTo(TDirection direction)
@@ -58,3 +59,15 @@ QString BandsCaption(const ExpectedRun& run)
     return run.firstBand == run.lastBand ? QStringLiteral("band %1").arg(run.firstBand + 1)
                                          : QStringLiteral("banden %1–%2").arg(run.firstBand + 1).arg(run.lastBand + 1);
 }
+
+TLayeringPlan ExpectedPlan(const std::vector<TColor>& bands, const TPencilSet& among, int steps)
+{
+    TBandCosts costs;
+    costs.entries = EntriesOf(among);
+    for (const TColor band : bands)
+        for (const int entry : costs.entries)
+            costs.deltaE.push_back(DeltaE2000(LabOf(band), PencilLabs()[std::size_t(entry - 1)]));
+    return LayeringPlan(costs, steps);
+}
+
+QString StepBands(const TPlanStep& step) { return BandsCaption({step.entry, step.firstBand, step.lastBand, 0}); }

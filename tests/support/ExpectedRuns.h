@@ -4,6 +4,8 @@
 // merged here, so that a slip in the program's merging (a run's largest difference, its bands)
 // shows up.
 
+#include "colour/LayeringPlan.h"
+#include "colour/PencilSet.h"
 #include "controls/GradientTypes.h"
 
 #include <QString>
@@ -25,3 +27,10 @@ std::vector<ExpectedRun> RunsOf(const std::vector<TColor>& bands);
 // As the window and the card write them: "banden 1–37" or "band 4", "ΔE 6,2".
 QString BandsCaption(const ExpectedRun& run);
 QString Decimal(double value);
+
+// The layering plan of the bands from the library's difference of each band to each pencil of
+// the set, worked out here band by band.
+TLayeringPlan ExpectedPlan(const std::vector<TColor>& bands, const TPencilSet& among, int steps);
+// A plan step's bands and differences as the window and the card write them: "banden 1–37",
+// "ΔE 6,2" (its mean), "ΔE 7,9" (its largest).
+QString StepBands(const TPlanStep& step);
