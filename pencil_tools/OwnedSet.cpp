@@ -14,8 +14,8 @@
 
 namespace {
 
-// The whole range with every name as a comment is about 4 kB. A file sixteen times that is no
-// list typed by hand but a wrong file or noise: it is neither read into memory nor parsed.
+// The whole range with every name as a comment is under 3 kB. A file over twenty times that is
+// no list typed by hand but a wrong file or noise: it is neither read into memory nor parsed.
 constexpr qint64 kLargestFile = 64 * 1024;
 
 // The folder AppConfigLocation gives the program (no organisation, the application named
@@ -45,8 +45,7 @@ TFileText ReadFile(const QString& path)
         return {true, {}, QStringLiteral("%1 is geen gewoon bestand").arg(Shown(path))};
     const QString tooLarge =
         QStringLiteral("%1 is groter dan %2 kB en dus geen lijst van potloden; het is niet gelezen")
-            .arg(Shown(path))
-            .arg(kLargestFile / 1024);
+            .arg(Shown(path), QString::number(kLargestFile / 1024));
     if (info.size() > kLargestFile)
         return {true, {}, tooLarge};
     QFile file(path);
@@ -79,7 +78,7 @@ QString BadLineText(const QString& path, const TOwnedPencils& owned)
         text = QStringLiteral("In %1 noemt regel %2 een potlood dat er al eerder in staat: \"%3\"");
         break;
     }
-    text = text.arg(Shown(path)).arg(bad.line).arg(line);
+    text = text.arg(Shown(path), QString::number(bad.line), line);  // in one pass: a "%1" in them stays
     const int more = owned.badLines - 1;
     if (more > 0)
         text += more == 1 ? QStringLiteral(" (en nog 1 foute regel)")

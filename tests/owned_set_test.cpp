@@ -92,8 +92,9 @@ const QString kAll = QStringLiteral("Alle 120 potloden worden gebruikt.");
 
 class OwnedSetFile : public ::testing::Test {
 protected:
-    // In a folder that does not exist yet, as on a first run.
-    QString Path() const { return dir.filePath(QStringLiteral("config/Palvenda/potloden.txt")); }
+    // In a folder that does not exist yet, as on a first run; a "%2" in a name is no place for a
+    // message's text.
+    QString Path() const { return dir.filePath(QStringLiteral("config/Palvenda %2/potloden.txt")); }
 
     QTemporaryDir dir;
 };
