@@ -4,6 +4,7 @@
 
 #include "main_window/ColoursOut.h"
 #include "pencil_tools/ColourToolsOff.h"
+#include "pencil_tools/MyPencilsWindow.h"
 #include "pencil_tools/NearestPencilDialog.h"
 #include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
@@ -130,6 +131,11 @@ void TWindowActions::MakeTools()
         MakeAction(this, QStringLiteral("Potloden ertussen..."),
                    QStringLiteral("De potloden die het dichtst bij de banden van het kleurverloop liggen"), Qt::Key_F2);
     connect(pencilsBetween_, &QAction::triggered, this, &TWindowActions::OpenPencilsBetween);
+    // F3, beside it: no control does anything with it either.
+    myPencils_ =
+        MakeAction(this, QStringLiteral("Mijn potloden..."),
+                   QStringLiteral("De potloden in je eigen doos, waar de hulpmiddelen uit kiezen"), Qt::Key_F3);
+    connect(myPencils_, &QAction::triggered, this, &TWindowActions::OpenMyPencils);
 
     for (const TSide side : {TSide::Left, TSide::Right}) {
         QAction*& nearest = nearest_[side == TSide::Left ? 0 : 1];
@@ -159,7 +165,7 @@ void TWindowActions::MakeTools()
         MakeAction(this, QStringLiteral("Afdrukken..."), QStringLiteral("De kaart afdrukken"), Qt::CTRL | Qt::Key_P);
     connect(saveCard_, &QAction::triggered, this, [this] { SaveCardAs(form_); });
     connect(printCard_, &QAction::triggered, this, [this] { PrintCardWithPreview(form_); });
-    form_.addActions({pencilsBetween_, saveCard_, printCard_});
+    form_.addActions({pencilsBetween_, myPencils_, saveCard_, printCard_});
 }
 
 void TWindowActions::MakeKeys()
@@ -220,6 +226,13 @@ void TWindowActions::OpenPencilsBetween()
     if (!pencilsBetweenWindow_)
         pencilsBetweenWindow_ = new TPencilsBetweenWindow(form_, *form_.GradientPanel1, OwnedPencils());
     pencilsBetweenWindow_->Open();
+}
+
+void TWindowActions::OpenMyPencils()
+{
+    if (!myPencilsWindow_)
+        myPencilsWindow_ = new TMyPencilsWindow(form_, OwnedPencils());
+    myPencilsWindow_->Open();
 }
 
 void TWindowActions::OpenNearestPencil(TSide side)

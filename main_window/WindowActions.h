@@ -13,6 +13,7 @@
 class QAction;
 class QKeyEvent;
 class QKeySequence;
+class TMyPencilsWindow;
 class TOwnedSet;
 class TPencilsBetweenWindow;
 
@@ -27,6 +28,8 @@ public:
 
     // F2: the tool window "Potloden ertussen".
     QAction* PencilsBetweenAction() const { return pencilsBetween_; }
+    // F3: the tool window "Mijn potloden".
+    QAction* MyPencilsAction() const { return myPencils_; }
     // "Dichtstbijzijnde potlood..." of a side's swatch.
     QAction* NearestPencilAction(TSide side) const { return nearest_[side == TSide::Left ? 0 : 1]; }
     // "Kopieer kleur" of a swatch: 0, 1 the sides, 2..4 the lighter, main and darker tone.
@@ -43,6 +46,8 @@ public:
     // Made the first time it opens: start-up does not pay for it.
     TPencilsBetweenWindow* PencilsBetweenWindow() const { return pencilsBetweenWindow_; }
     void OpenPencilsBetween();
+    TMyPencilsWindow* MyPencilsWindow() const { return myPencilsWindow_; }
+    void OpenMyPencils();
     void OpenNearestPencil(TSide side);
 
 protected:
@@ -57,6 +62,7 @@ private:
 
     TMyForm& form_;
     QAction* pencilsBetween_ = nullptr;
+    QAction* myPencils_ = nullptr;
     QAction* nearest_[2] = {};
     QAction* copyPencil_[5] = {};
     QAction* copyGradient_ = nullptr;
@@ -65,5 +71,6 @@ private:
     // By the place of the digit key, 1 to 6: without Shift, then with it.
     std::array<std::array<QAction*, 2>, 6> mainColour_ = {};
     TPencilsBetweenWindow* pencilsBetweenWindow_ = nullptr;
+    TMyPencilsWindow* myPencilsWindow_ = nullptr;
     mutable TOwnedSet* ownedPencils_ = nullptr;
 };

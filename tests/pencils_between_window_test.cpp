@@ -4,6 +4,7 @@
 
 #include "colour/NearestPencil.h"
 #include "main_window/ContextMenus.h"
+#include "pencil_tools/MyPencilsWindow.h"
 #include "pencil_tools/NearestPencilDialog.h"
 #include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
@@ -416,7 +417,14 @@ TEST_F(PencilsBetweenWindow, AnswersOnlyFromTheArtistsOwnPencils)
     ASSERT_EQ(gone, 11);  // the left pencil itself draws the first bands
     TPencilSet owned = AllPencils();
     owned.reset(std::size_t(gone - 1));
-    form->WindowActions->OwnedPencils().SetOwned(gone, false);
+    // Ticked off in "Mijn potloden" (F3), as the artist does.
+    QTest::keyClick(form->cbFaberR, Qt::Key_F3);
+    TMyPencilsWindow* mine = form->WindowActions->MyPencilsWindow();
+    ASSERT_TRUE(mine && mine->isVisible());
+    QTreeWidgetItem* row = mine->List()->topLevelItem(gone - 1);
+    ASSERT_EQ(row->text(0), NameOf(gone));
+    row->setCheckState(0, Qt::Unchecked);
+    ASSERT_EQ(mine->CountLabel()->text(), "119 van 120");
 
     const TLayeringPlan expected = ExpectedPlan(bands, owned, 5);
     EXPECT_EQ(PlanRows(*Tool()->Plan()), RowsOf(expected));
