@@ -114,11 +114,14 @@ int main(int argc, char** argv)
     std::printf("every band against every pencil / full repaint: %.2f\n", plain / repaint);
     // What the tool window does for a new pair: every band's difference to all 120 pencils, the
     // band-by-band list from them and the plan in 9 steps.
+    // One answer kept and filled again, as the window keeps its own.
     std::size_t steps = 0;
+    TBetweenAnswer answer;
     const double plan = MedianMicroseconds([&](int i) {
         const TGradient g{PencilColor(pairList[std::size_t(i)].first), PencilColor(pairList[std::size_t(i)].second),
                           shown.Count, shown.Direction};
-        steps += AnswerBetween(g, AllPencils(), kMaxPlanSteps).plan.steps.size();
+        AnswerBetween(g, AllPencils(), kMaxPlanSteps, answer);
+        steps += answer.plan.steps.size();
     });
     std::printf("%-30s %10.1f us  (%zu steps in all)\n", "layering plan for a new pair", plan, steps);
     std::printf("layering plan / full repaint: %.2f\n", plan / repaint);

@@ -37,8 +37,16 @@ std::vector<TStretch> StretchesOf(std::span<const TColor> bands)
 TBandCosts BandCostsOf(std::span<const TColor> bands, const TPencilSet& among)
 {
     TBandCosts costs;
+    BandCostsOf(bands, among, costs);
+    return costs;
+}
+
+void BandCostsOf(std::span<const TColor> bands, const TPencilSet& among, TBandCosts& costs)
+{
+    costs.entries.clear();
+    costs.deltaE.clear();
     if (bands.empty() || among.none() || !ColourWorks())
-        return costs;
+        return;
     costs.entries = EntriesOf(among);
     const std::size_t width = costs.entries.size();
     std::vector<TLab> pencils;
@@ -71,5 +79,4 @@ TBandCosts BandCostsOf(std::span<const TColor> bands, const TPencilSet& among)
         helpers.emplace_back(fill, stretches.size() * t / threads, stretches.size() * (t + 1) / threads);
     fill(0, stretches.size() / threads);
     helpers.clear();  // joined: every row is written
-    return costs;
 }

@@ -11,3 +11,5 @@
 // Neighbouring bands of one colour share their differences, and the rest are shared out over the
 // processor's cores. Empty (no entries) when the set is empty or the colour tools do not work.
 TBandCosts BandCostsOf(std::span<const TColor> bands, const TPencilSet& among);
+// The same into costs, whose memory is used again: a tool that follows the pair keeps one.
+void BandCostsOf(std::span<const TColor> bands, const TPencilSet& among, TBandCosts& costs);

@@ -35,6 +35,16 @@ struct TBest {
     int rank = 0;    // of its entry sequence among the same run count's best completions
 };
 
+// The planner's tables, kept from one plan to the next on each thread: a new pair's plan would
+// otherwise touch about 130 pages of memory for the first time, which cost this machine three
+// times the planning itself. They are bounded by the largest plan, about half a megabyte.
+struct TScratch {
+    std::vector<std::int64_t> units;
+    std::vector<std::uint8_t> ends;
+    std::vector<TBest> best;
+};
+thread_local TScratch scratch;
+
 bool IsValid(const TBandCosts& costs, int maxSteps)
 {
     const std::size_t pencils = costs.entries.size();
@@ -55,10 +65,12 @@ bool IsValid(const TBandCosts& costs, int maxSteps)
 class TPlanner {
 public:
     TPlanner(const TBandCosts& costs, int maxSteps)
-        : costs_(costs), bands_(costs.BandCount()), pencils_(int(costs.entries.size())), units_(costs.deltaE.size()),
-          ends_(std::size_t(maxSteps) * std::size_t(bands_) * std::size_t(pencils_)),
-          best_(std::size_t(maxSteps + 1) * std::size_t(bands_ + 1))
+        : costs_(costs), bands_(costs.BandCount()), pencils_(int(costs.entries.size())), units_(scratch.units),
+          ends_(scratch.ends), best_(scratch.best)
     {
+        units_.resize(costs.deltaE.size());
+        ends_.assign(std::size_t(maxSteps) * std::size_t(bands_) * std::size_t(pencils_), 0);
+        best_.assign(std::size_t(maxSteps + 1) * std::size_t(bands_ + 1), TBest{});
         std::transform(costs.deltaE.begin(), costs.deltaE.end(), units_.begin(),
                        [](double d) { return std::llround(d * kUnitsPerDeltaE); });
         Best(0, bands_).total = 0;  // no runs left over no bands left
@@ -171,9 +183,9 @@ private:
     const TBandCosts& costs_;
     int bands_;
     int pencils_;
-    std::vector<TTotal> units_;       // the differences in units of 2^-32
-    std::vector<std::uint8_t> ends_;  // per state: the run ends at this band
-    std::vector<TBest> best_;         // per (runs left, band): the best completion
+    std::vector<TTotal>& units_;       // the differences in units of 2^-32
+    std::vector<std::uint8_t>& ends_;  // per state: the run ends at this band
+    std::vector<TBest>& best_;         // per (runs left, band): the best completion
 };
 
 }  // namespace

@@ -47,7 +47,9 @@ TCardContent CardOf(const TMyForm& f)
     const TGradientPanel& panel = *f.GradientPanel1;
     const TGradient gradient = panel.Gradient();
     const TPencilSet& among = f.WindowActions->OwnedPencils().Pencils();
-    const TLayeringPlan plan = ColourToolsOn(&f) ? AnswerBetween(gradient, among, PlanSteps(f)).plan : TLayeringPlan{};
+    TBetweenAnswer answer;
+    if (ColourToolsOn(&f))
+        AnswerBetween(gradient, among, PlanSteps(f), answer);
     return {
         .left = Shown(f.Shape1, f.lbKleur1),
         .right = Shown(f.Shape2, f.lbKleur2),
@@ -55,7 +57,7 @@ TCardContent CardOf(const TMyForm& f)
         .panel = panel.Surface(),
         .tones = {Shown(f.Shape3, f.lbLicht), Shown(f.Shape4, f.lbMiddel), Shown(f.Shape5, f.lbDonker)},
         .toneCaption = f.lbLMD->Caption(),
-        .betweenTitle = PlanTitle(plan, among),
-        .between = StepsOf(plan),
+        .betweenTitle = PlanTitle(answer.plan, among),
+        .between = StepsOf(answer.plan),
     };
 }

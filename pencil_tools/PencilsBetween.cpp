@@ -17,13 +17,11 @@ std::vector<TPencilRun> PencilsBetween(const TGradient& gradient, const TPencilS
     return PencilRuns(PanelBandColours(gradient), among);
 }
 
-TBetweenAnswer AnswerBetween(const TGradient& gradient, const TPencilSet& among, int steps)
+void AnswerBetween(const TGradient& gradient, const TPencilSet& among, int steps, TBetweenAnswer& answer)
 {
-    TBetweenAnswer answer;
-    answer.costs = BandCostsOf(PanelBandColours(gradient), among);
+    BandCostsOf(PanelBandColours(gradient), among, answer.costs);
     answer.runs = PencilRuns(answer.costs);
     ReplanBetween(answer, steps);
-    return answer;
 }
 
 void ReplanBetween(TBetweenAnswer& answer, int steps)

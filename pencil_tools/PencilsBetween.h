@@ -28,7 +28,8 @@ struct TBetweenAnswer {
     int hint = 0;                  // the steps worth taking, judged over every count up to the most
 };
 
-TBetweenAnswer AnswerBetween(const TGradient& gradient, const TPencilSet& among, int steps);
+// Into answer, whose memory is used again.
+void AnswerBetween(const TGradient& gradient, const TPencilSet& among, int steps, TBetweenAnswer& answer);
 // The plan again for another count of steps, from the same differences.
 void ReplanBetween(TBetweenAnswer& answer, int steps);
 

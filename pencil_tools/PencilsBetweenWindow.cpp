@@ -197,7 +197,7 @@ void TPencilsBetweenWindow::Refresh()
         return;
     shown_ = gradient;
     shownAmong_ = among;
-    answer_ = AnswerBetween(gradient, among, steps_->value());
+    AnswerBetween(gradient, among, steps_->value(), answer_);
     ShowPlan();
     ShowList();
 }
