@@ -2,9 +2,13 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -25,15 +29,35 @@ constexpr cmsUInt32Number kWordFormat = std::endian::native == std::endian::litt
 // write it is the same as relative colorimetric, and a table profile's own gamut mapping is used.
 constexpr cmsUInt32Number kIntent = INTENT_PERCEPTUAL;
 
+// Pixels a thread converts at a time.
+constexpr std::size_t kChunkPixels = std::size_t(1) << 18;
+
 TProfileOutcome ConvertRgb(cmsHPROFILE from, std::span<std::uint32_t> pixels)
 {
     const TProfile srgb(cmsCreate_sRGBProfile());
-    const TTransform transform(
-        cmsCreateTransform(from, kWordFormat, srgb.get(), kWordFormat, kIntent, cmsFLAGS_COPY_ALPHA));
+    // No cache: it is the transform's one state that a call writes, so the threads can share it.
+    const TTransform transform(cmsCreateTransform(from, kWordFormat, srgb.get(), kWordFormat, kIntent,
+                                                  cmsFLAGS_COPY_ALPHA | cmsFLAGS_NOCACHE));
     if (!transform)
         return TProfileOutcome::Unsupported;
-    // In place: LittleCMS allows it when both sides have the same layout.
-    cmsDoTransform(transform.get(), pixels.data(), pixels.data(), cmsUInt32Number(pixels.size()));
+    // A 24-megapixel photograph takes a third of a second on one processor: every processor takes
+    // a share. In place: LittleCMS allows it when both sides have the same layout.
+    const std::size_t chunks = (pixels.size() + kChunkPixels - 1) / kChunkPixels;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t chunk; (chunk = next++) < chunks;) {
+            const std::span<std::uint32_t> part =
+                pixels.subspan(chunk * kChunkPixels)
+                    .first(std::min(kChunkPixels, pixels.size() - chunk * kChunkPixels));
+            cmsDoTransform(transform.get(), part.data(), part.data(), cmsUInt32Number(part.size()));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < std::thread::hardware_concurrency() && i < chunks; ++i)
+            helpers.emplace_back(work);
+        work();
+    }
     return TProfileOutcome::Converted;
 }
 

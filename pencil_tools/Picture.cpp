@@ -77,12 +77,14 @@ QString SizeFailureReason(const QSize& size)
 
 }  // namespace
 
-TPictureRead PictureFromImage(const QImage& image, const QString& name)
+TPictureRead PictureFromImage(QImage image, const QString& name)
 {
     if (image.isNull() || image.size().isEmpty())
         return {{}, Failure(name, QStringLiteral("de afbeelding heeft geen pixels"))};
-    QImage picture = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const QByteArray icc = image.colorSpace().iccProfile();
+    // Converted in place when the image is the only one holding its pixels, as a read one is.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QImage picture = std::move(image).convertToFormat(format);
     // A 32-bit picture's rows follow each other without a gap.
     const std::span pixels(reinterpret_cast<std::uint32_t*>(picture.bits()), std::size_t(picture.sizeInBytes()) / 4);
     switch (ConvertToSrgb(std::span(reinterpret_cast<const std::uint8_t*>(icc.constData()), std::size_t(icc.size())),
@@ -119,10 +121,10 @@ TPictureRead ReadPicture(const QString& path)
     reader.setAllocationLimit(kPictureMegabytes);
     if (const QString reason = SizeFailureReason(reader.size()); !reason.isEmpty())
         return {{}, Failure(name, reason)};
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         return {{}, Failure(name, ReadFailureReason(reader.error()))};
     if (file.AskedPastEnd())
         return {{}, Failure(name, QStringLiteral("het bestand is onvolledig"))};
-    return PictureFromImage(image, name);
+    return PictureFromImage(std::move(image), name);
 }

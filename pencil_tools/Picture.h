@@ -20,4 +20,4 @@ TPictureRead ReadPicture(const QString& path);
 
 // The same for an image that did not come from a file; name says where it came from in the
 // message ("uit het klembord").
-TPictureRead PictureFromImage(const QImage& image, const QString& name);
+TPictureRead PictureFromImage(QImage image, const QString& name);
