@@ -218,7 +218,7 @@ TEST(PicturePalette, FewerOwnedThanAskedGivesAllOwnedAndNothingElse)
 // search's own bookkeeping left out: the answer is what it says, and no swap improves it.
 TEST(PicturePalette, NoSwapImprovesTheAnswer)
 {
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         std::vector<std::uint32_t> pixels;
@@ -274,7 +274,7 @@ TEST(PicturePalette, StopsWhenAskedAndReportsProgressUpToTheEnd)
         stop.request_stop();
     };
     EXPECT_FALSE(PicturePalette(histogram, AllPencils(), 12, stop.get_token(), stopOnFirst));
-    EXPECT_LT(calls, int(reported.size()));
+    EXPECT_EQ(calls, 1);  // the work stopped at the next check
 }
 
 TEST(PictureRepaint, EachPixelTakesItsPencilAndThePngHoldsIt)
