@@ -39,8 +39,9 @@ constexpr int kStarts = 20;
 constexpr int kSpeedRounds = 5;
 constexpr int kPaletteColours = 12;
 constexpr int kJpegQuality = 90;
-// The pixels each set is judged on: every picture's pixels at an even stride.
-constexpr std::size_t kSamplePixels = 60000;
+// Sets of pencils are judged on every pixel, through a histogram of six bits a channel: finer
+// than the program's, each bin at the mean of its pixels.
+constexpr int kJudgeBits = 6;
 
 struct TRgb {
     double r, g, b;
@@ -215,11 +216,12 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The differences of sampled pixels to every owned pencil: how any set of pencils is judged.
+// The differences of the picture's colours to every owned pencil: how any set of pencils is judged.
 struct TJudge {
-    std::vector<TLab> labs;     // the sampled pixels
-    std::vector<float> deltaE;  // sample * pencils + pencil
-    std::vector<int> entries;   // the owned pencils
+    std::vector<TLab> labs;        // the colours of the picture
+    std::vector<double> weights;   // their shares of it
+    std::vector<float> deltaE;     // colour * pencils + pencil
+    std::vector<int> entries;      // the owned pencils
     std::size_t Pencils() const { return entries.size(); }
 
     double MeanDeltaE(const std::vector<int>& chosen) const  // chosen: entries
@@ -231,9 +233,9 @@ struct TJudge {
                 const auto at = std::lower_bound(entries.begin(), entries.end(), entry) - entries.begin();
                 nearest = std::min(nearest, deltaE[i * Pencils() + std::size_t(at)]);
             }
-            sum += nearest;
+            sum += weights[i] * nearest;
         }
-        return sum / double(labs.size());
+        return sum;
     }
 };
 
@@ -242,12 +244,26 @@ TJudge JudgeOf(const QImage& picture, const TPencilSet& owned)
     TJudge judge;
     judge.entries = EntriesOf(owned);
     const std::span<const std::uint32_t> pixels = PicturePixels(picture);
-    const std::size_t stride = std::max<std::size_t>(1, pixels.size() / kSamplePixels);
-    std::vector<TColor> colours;
-    for (std::size_t i = 0; i < pixels.size(); i += stride) {
-        const std::uint32_t p = pixels[i];
-        colours.push_back(TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16)));
+    constexpr int shift = 8 - kJudgeBits, mask = (1 << kJudgeBits) - 1;
+    struct TSums {
+        std::uint64_t count = 0, red = 0, green = 0, blue = 0;
+    };
+    std::vector<TSums> sums(std::size_t(1) << (3 * kJudgeBits));
+    for (const std::uint32_t p : pixels) {
+        TSums& bin = sums[((p >> (16 + shift)) & mask) << (2 * kJudgeBits) | ((p >> (8 + shift)) & mask) << kJudgeBits |
+                          ((p >> shift) & mask)];
+        ++bin.count;
+        bin.red += (p >> 16) & 0xFF;
+        bin.green += (p >> 8) & 0xFF;
+        bin.blue += p & 0xFF;
     }
+    std::vector<TColor> colours;
+    for (const TSums& bin : sums)
+        if (bin.count > 0) {
+            const auto mean = [&](std::uint64_t sum) { return TColor((sum + bin.count / 2) / bin.count); };
+            colours.push_back(mean(bin.red) | mean(bin.green) << 8 | mean(bin.blue) << 16);
+            judge.weights.push_back(double(bin.count) / double(pixels.size()));
+        }
     judge.labs.resize(colours.size());
     LabsOf(colours, judge.labs);
     for (const TLab& lab : judge.labs)
@@ -261,23 +277,27 @@ double Distance2(const TLab& a, const TLab& b)
     return (a.L - b.L) * (a.L - b.L) + (a.a - b.a) * (a.a - b.a) + (a.b - b.b) * (a.b - b.b);
 }
 
-// The usual pipeline of palette tools: k-means in CIELAB (k-means++ start, Lloyd's steps until
-// nothing moves), then each centre's nearest owned pencil, the largest cluster first, a pencil
+// The usual pipeline of palette tools: k-means in CIELAB over the picture's pixels (k-means++
+// start, Lloyd's steps until nothing moves; a colour of the judge's histogram counts as its
+// pixels), then each centre's nearest owned pencil, the largest cluster first, a pencil
 // taken already replaced by the centre's next nearest.
 std::vector<int> KMeansPipeline(const TJudge& judge, int k, unsigned seed)
 {
     const std::vector<TLab>& points = judge.labs;
     std::mt19937 random(seed);
-    std::vector<TLab> centres{points[random() % points.size()]};
-    std::vector<double> nearest(points.size(), std::numeric_limits<double>::infinity());
+    std::discrete_distribution<std::size_t> first(judge.weights.begin(), judge.weights.end());
+    std::vector<TLab> centres{points[first(random)]};
+    std::vector<double> nearest(points.size(), std::numeric_limits<double>::infinity()), chance(points.size());
     while (int(centres.size()) < k) {
-        for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t i = 0; i < points.size(); ++i) {
             nearest[i] = std::min(nearest[i], Distance2(points[i], centres.back()));
-        std::discrete_distribution<std::size_t> pick(nearest.begin(), nearest.end());
+            chance[i] = judge.weights[i] * nearest[i];
+        }
+        std::discrete_distribution<std::size_t> pick(chance.begin(), chance.end());
         centres.push_back(points[pick(random)]);
     }
     std::vector<int> cluster(points.size(), -1);
-    std::vector<std::size_t> sizes(static_cast<std::size_t>(k));
+    std::vector<double> sizes(static_cast<std::size_t>(k));
     for (int step = 0; step < 100; ++step) {
         bool moved = false;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -291,15 +311,16 @@ std::vector<int> KMeansPipeline(const TJudge& judge, int k, unsigned seed)
         if (!moved)
             break;
         std::vector<TLab> sums(std::size_t(k), TLab{0, 0, 0});
-        std::fill(sizes.begin(), sizes.end(), 0);
+        std::fill(sizes.begin(), sizes.end(), 0.0);
         for (std::size_t i = 0; i < points.size(); ++i) {
             TLab& sum = sums[std::size_t(cluster[i])];
-            sum = {sum.L + points[i].L, sum.a + points[i].a, sum.b + points[i].b};
-            ++sizes[std::size_t(cluster[i])];
+            const double w = judge.weights[i];
+            sum = {sum.L + w * points[i].L, sum.a + w * points[i].a, sum.b + w * points[i].b};
+            sizes[std::size_t(cluster[i])] += w;
         }
         for (std::size_t c = 0; c < std::size_t(k); ++c)
             if (sizes[c] > 0)
-                centres[c] = {sums[c].L / double(sizes[c]), sums[c].a / double(sizes[c]), sums[c].b / double(sizes[c])};
+                centres[c] = {sums[c].L / sizes[c], sums[c].a / sizes[c], sums[c].b / sizes[c]};
     }
     std::vector<std::size_t> order(static_cast<std::size_t>(k));
     std::iota(order.begin(), order.end(), 0);
@@ -431,8 +452,8 @@ int main(int argc, char** argv)
     }
     std::printf("24 MP: decode %.3f s, picture palette %.3f s (medians of %d)\n", Median(decode), Median(palette),
                 kSpeedRounds);
-    std::printf("palette mean dE / k-means pipeline: %.3f\n", worstPipeline);
-    std::printf("palette mean dE / best of %d starts: %.3f\n", kStarts, worstStarts);
+    std::printf("palette mean dE / k-means pipeline: %.4f\n", worstPipeline);
+    std::printf("palette mean dE / best of %d starts: %.4f\n", kStarts, worstStarts);
     std::printf("picture palette / decode: %.2f\n", Median(palette) / Median(decode));
     return 0;
 }
