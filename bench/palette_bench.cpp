@@ -218,10 +218,10 @@ double Median(std::vector<double> values)
 
 // The differences of the picture's colours to every owned pencil: how any set of pencils is judged.
 struct TJudge {
-    std::vector<TLab> labs;        // the colours of the picture
-    std::vector<double> weights;   // their shares of it
-    std::vector<float> deltaE;     // colour * pencils + pencil
-    std::vector<int> entries;      // the owned pencils
+    std::vector<TLab> labs;       // the colours of the picture
+    std::vector<double> weights;  // their shares of it
+    std::vector<float> deltaE;    // colour * pencils + pencil
+    std::vector<int> entries;     // the owned pencils
     std::size_t Pencils() const { return entries.size(); }
 
     double MeanDeltaE(const std::vector<int>& chosen) const  // chosen: entries

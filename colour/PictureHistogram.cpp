@@ -38,13 +38,13 @@ TColourHistogram HistogramOf(std::span<const std::uint32_t> pixels)
     {
         std::vector<std::jthread> helpers;
         const std::size_t share = (pixels.size() + parts - 1) / parts;
-        for (std::size_t part = 1; part < parts; ++part)
-            helpers.emplace_back([&, part] {
-                Add(pixels.subspan(std::min(pixels.size(), part * share))
-                        .first(std::min(share, pixels.size() - std::min(pixels.size(), part * share))),
-                    partSums[part]);
-            });
-        Add(pixels.first(std::min(share, pixels.size())), partSums[0]);
+        const auto part = [&](std::size_t index) {
+            const std::size_t begin = std::min(pixels.size(), index * share);
+            return pixels.subspan(begin, std::min(share, pixels.size() - begin));
+        };
+        for (std::size_t index = 1; index < parts; ++index)
+            helpers.emplace_back([&, index] { Add(part(index), partSums[index]); });
+        Add(part(0), partSums[0]);
     }
     std::vector<TSums>& sums = partSums[0];
     for (std::size_t part = 1; part < parts; ++part)

@@ -9,10 +9,10 @@
 #include <vector>
 
 // Four bits a channel, 4096 bins. Each bin stands for the mean of its own pixels, not for its
-// centre, so a bin of pixels close together loses little; with five bits the palettes of the
-// benchmark's photographs came out the same within a fraction of a percent while a photograph's
-// bins, and with them the differences to every pencil that the search must work out first,
-// became four to five times as many. 4096 also bounds that work whatever the picture.
+// centre, so a bin of pixels close together loses little: with five bits the benchmark's
+// palettes came out hardly better, while a photograph's bins, and with them the differences to
+// every pencil that the search must work out first, became several times as many. 4096 also
+// bounds that work whatever the picture.
 constexpr int kBinBits = 4;
 constexpr std::size_t kBinKeys = std::size_t(1) << (3 * kBinBits);
 
