@@ -362,6 +362,34 @@ TEST(PictureRead, ACameraTurnedJpegIsReadUpright)
     EXPECT_LT(qRed(bottom), 60);
 }
 
+// A GIF of 2 x 1 pixels, red and blue, as the toolkit cannot write one: a two-colour table and
+// the LZW codes clear, 0, 1, end.
+const QByteArray kGifRedBlue(
+    "GIF89a\x02\0\x01\0\x80\0\0\xFF\0\0\0\0\xFF"
+    "\x2C\0\0\0\0\x02\0\x01\0\0"
+    "\x02\x02\x44\x0A\0\x3B",
+    35);
+
+// Every format the toolkit reads, WebP and TIFF through its image-format plugins: read whole, with
+// the colours written.
+TEST(PictureRead, EachFormatIsReadWhole)
+{
+    QImage redBlue(2, 1, QImage::Format_RGB32);
+    redBlue.setPixel(0, 0, qRgb(255, 0, 0));
+    redBlue.setPixel(1, 0, qRgb(0, 0, 255));
+    QTemporaryDir folder;
+    for (const char* format : {"png", "bmp", "gif", "webp", "tiff"}) {
+        SCOPED_TRACE(format);
+        const QString path = folder.filePath(QStringLiteral("rood-blauw.") + QString::fromLatin1(format));
+        WriteFile(path, QByteArray(format) == "gif" ? kGifRedBlue : Encoded(redBlue, format, 100));
+        const TPictureRead read = ReadPicture(path);
+        ASSERT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+        ASSERT_EQ(read.picture.size(), QSize(2, 1));
+        EXPECT_EQ(read.picture.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(read.picture.pixel(1, 0), qRgb(0, 0, 255));
+    }
+}
+
 struct TBadInput {
     const char* what;
     const char* file;
