@@ -13,9 +13,10 @@
 
 namespace {
 
-// Qt's JPEG reader fills what a short file lacks with grey and reports success. A reader
-// that asks for bytes past the end of the file has not found all it needs, whatever it reports:
-// unbuffered, so that only the reader's own requests reach the file.
+// Qt's JPEG reader fills what a short file lacks with grey and reports success. When it asks for
+// bytes past the end of the file it has not found all it needs, whatever it reports: unbuffered,
+// so that only the reader's own requests reach the file. (Other readers, GIF's among them, read
+// on to the end of any file, and report a short one themselves.)
 class TWatchedFile : public QFile {
 public:
     bool AskedPastEnd() const { return askedPastEnd_; }
@@ -121,10 +122,11 @@ TPictureRead ReadPicture(const QString& path)
     reader.setAllocationLimit(kPictureMegabytes);
     if (const QString reason = SizeFailureReason(reader.size()); !reason.isEmpty())
         return {{}, Failure(name, reason)};
+    const bool jpeg = reader.format() == "jpeg";
     QImage image = reader.read();
     if (image.isNull())
         return {{}, Failure(name, ReadFailureReason(reader.error()))};
-    if (file.AskedPastEnd())
+    if (jpeg && file.AskedPastEnd())
         return {{}, Failure(name, QStringLiteral("het bestand is onvolledig"))};
     return PictureFromImage(std::move(image), name);
 }
