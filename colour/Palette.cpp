@@ -114,15 +114,6 @@ std::optional<TPaletteCosts> PaletteCostsOf(const TColourHistogram& histogram, c
     return costs;
 }
 
-double MeanDeltaE(const TPaletteCosts& costs, std::span<const int> chosen)
-{
-    const TNearest nearest = NearestOf(costs, chosen);
-    double sum = 0;
-    for (std::size_t bin = 0; bin < costs.Bins(); ++bin)
-        sum += costs.weights[bin] * double(nearest.first[bin]);
-    return sum;
-}
-
 std::vector<int> GreedyStart(const TPaletteCosts& costs, int k)
 {
     const int pencils = int(costs.entries.size());

@@ -33,9 +33,6 @@ struct TPaletteCosts {
 std::optional<TPaletteCosts> PaletteCostsOf(const TColourHistogram& histogram, const TPencilSet& owned,
                                             std::stop_token stop = {}, const TPaletteProgress& progress = {});
 
-// The weighted mean difference of every bin to the nearest of the chosen pencils.
-double MeanDeltaE(const TPaletteCosts& costs, std::span<const int> chosen);
-
 // k pencils, each added as the one that lowers the mean most; all of them when there are no more
 // than k. Of equal gains the lower entry.
 std::vector<int> GreedyStart(const TPaletteCosts& costs, int k);
