@@ -32,6 +32,7 @@ PACKAGES=(
   orca speech-dispatcher                # a test runs Orca headless and reads what it speaks of the window's changes
   clang-format                          # one format for the sources, checked in CI
   qt6-translations-l10n                 # the toolkit's Dutch texts (qtbase_nl.qm) for its own dialogs and menus
+  qt6-image-formats-plugins             # the toolkit's WebP and TIFF readers, for reference pictures in those formats
   x11-xserver-utils openbox             # a test splits the virtual screen into two monitors (xrandr) and frames the window (openbox)
 )
 
