@@ -63,8 +63,8 @@ double TPictureView::FitZoom() const
     if (picture.isEmpty())
         return 1;
     const QSize room = viewport()->size();
-    return std::clamp(std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height()),
-                      1e-3, kMostZoom);
+    return std::clamp(std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height()), 1e-3,
+                      kMostZoom);
 }
 
 QPointF TPictureView::Origin() const
@@ -128,8 +128,7 @@ void TPictureView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     if (!HasPicture()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         emptyText_);
+        painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
         return;
     }
     const QPointF origin = Origin();
@@ -177,15 +176,9 @@ void TPictureView::keyPressEvent(QKeyEvent* event)
     const QPointF centre = QRectF(viewport()->rect()).center();
     switch (event->key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        fitted_ = false;
-        return ZoomAround(zoom_ * kWheelStep, centre);
-    case Qt::Key_Minus:
-        fitted_ = false;
-        return ZoomAround(zoom_ / kWheelStep, centre);
-    case Qt::Key_0:
-        fitted_ = true;
-        return ZoomAround(FitZoom(), centre);
+    case Qt::Key_Equal: fitted_ = false; return ZoomAround(zoom_ * kWheelStep, centre);
+    case Qt::Key_Minus: fitted_ = false; return ZoomAround(zoom_ / kWheelStep, centre);
+    case Qt::Key_0: fitted_ = true; return ZoomAround(FitZoom(), centre);
     default: return QAbstractScrollArea::keyPressEvent(event);
     }
 }

@@ -48,8 +48,7 @@ struct TPictureJob {
 namespace {
 
 const QString kTitle = QStringLiteral("Referentie");
-const QString kEmptyText =
-    QStringLiteral("Open een foto (Ctrl+O), sleep er een hierheen of plak er een (Ctrl+V).");
+const QString kEmptyText = QStringLiteral("Open een foto (Ctrl+O), sleep er een hierheen of plak er een (Ctrl+V).");
 constexpr QSize kStartSize{900, 600};
 constexpr int kDefaultPaletteSize = 12;
 // The squares of pixels the colour pointed at is averaged over, as the choice lists them.
@@ -325,13 +324,12 @@ void TReferenceWindow::Work(std::stop_token stop, int generation, const TPicture
     if (stop.stop_requested() || !histogram)
         return;
     int shownPercent = -1;
-    const std::optional<TPalette> palette =
-        PicturePalette(*histogram, job.among, job.count, stop, [&](double done) {
-            if (const int percent = int(done * 100); percent != shownPercent) {
-                shownPercent = percent;
-                post([this, generation, percent] { ShowProgress(generation, percent); });
-            }
-        });
+    const std::optional<TPalette> palette = PicturePalette(*histogram, job.among, job.count, stop, [&](double done) {
+        if (const int percent = int(done * 100); percent != shownPercent) {
+            shownPercent = percent;
+            post([this, generation, percent] { ShowProgress(generation, percent); });
+        }
+    });
     if (!palette)
         return;
     TPictureLevels repainted = PictureLevelsOf(RepaintedPicture(picture, *histogram, *palette));
@@ -424,6 +422,7 @@ void TReferenceWindow::ShowBusy(bool busy, bool reading)
     // While a picture is read there is no telling how far it is.
     progress_->setRange(0, reading ? 0 : 100);
     progress_->setValue(0);
+    progress_->setTextVisible(busy && !reading);
     progress_->setEnabled(busy);
     cancel_->setEnabled(busy);
 }
@@ -506,8 +505,9 @@ void TReferenceWindow::Point(std::optional<QPoint> pixel)
         return pointed_->setText(HexCode(*colour) + QStringLiteral(" · ") + NoOwnedPencilsText());
     const TPencilMatch match = NearestPencil(LabOf(*colour), lastPencil_, among);
     lastPencil_ = match.entry;
-    pointed_->setText(QStringLiteral("%1 · %2, %3%4")
-                          .arg(HexCode(*colour), PencilName(match.entry), DeltaEText(match.deltaE), FromOwnedText(among)));
+    pointed_->setText(
+        QStringLiteral("%1 · %2, %3%4")
+            .arg(HexCode(*colour), PencilName(match.entry), DeltaEText(match.deltaE), FromOwnedText(among)));
 }
 
 void TReferenceWindow::Click(QPoint pixel, Qt::KeyboardModifiers modifiers)
