@@ -1,0 +1,193 @@
+#include "pencil_tools/PictureView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A smaller copy is made while the picture is larger than this across: the view then never
+// scales down more than twofold from what it paints.
+constexpr int kSmallestLevel = 2048;
+constexpr double kWheelStep = 1.25;  // the zoom of one notch of the wheel
+constexpr double kMostZoom = 32;     // picture pixels as squares big enough to point at
+constexpr int kScrollStep = 20;
+
+}  // namespace
+
+TPictureLevels PictureLevelsOf(const QImage& picture)
+{
+    TPictureLevels levels{picture};
+    while (!levels.back().isNull() && std::max(levels.back().width(), levels.back().height()) > kSmallestLevel) {
+        const QImage& last = levels.back();
+        levels.push_back(last.scaled(std::max(1, last.width() / 2), std::max(1, last.height() / 2),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return levels;
+}
+
+TPictureView::TPictureView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    horizontalScrollBar()->setSingleStep(kScrollStep);
+    verticalScrollBar()->setSingleStep(kScrollStep);
+}
+
+void TPictureView::SetPicture(TPictureLevels levels, bool refit)
+{
+    levels_ = std::move(levels);
+    if (!levels_.empty() && levels_.front().isNull())
+        levels_.clear();
+    if (refit) {
+        fitted_ = true;
+        zoom_ = FitZoom();
+    }
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+QSize TPictureView::PictureSize() const { return levels_.empty() ? QSize() : levels_.front().size(); }
+
+void TPictureView::SetEmptyText(const QString& text)
+{
+    emptyText_ = text;
+    viewport()->update();
+}
+
+double TPictureView::FitZoom() const
+{
+    const QSize picture = PictureSize();
+    if (picture.isEmpty())
+        return 1;
+    const QSize room = viewport()->size();
+    return std::clamp(std::min(double(room.width()) / picture.width(), double(room.height()) / picture.height()), 1e-3,
+                      kMostZoom);
+}
+
+QPointF TPictureView::Origin() const
+{
+    const QSizeF content = QSizeF(PictureSize()) * zoom_;
+    const QSize room = viewport()->size();
+    const auto along = [](double content, int room, const QScrollBar* bar) {
+        return content < room ? (room - content) / 2 : -double(bar->value());
+    };
+    return {along(content.width(), room.width(), horizontalScrollBar()),
+            along(content.height(), room.height(), verticalScrollBar())};
+}
+
+std::optional<QPoint> TPictureView::PixelAt(QPointF point) const
+{
+    if (!HasPicture())
+        return std::nullopt;
+    const QPointF at = (point - Origin()) / zoom_;
+    const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
+    if (!QRect(QPoint(), PictureSize()).contains(pixel))
+        return std::nullopt;
+    return pixel;
+}
+
+QPointF TPictureView::PointOf(QPoint pixel) const { return Origin() + (QPointF(pixel) + QPointF(0.5, 0.5)) * zoom_; }
+
+void TPictureView::UpdateScrollBars()
+{
+    const QSizeF content = QSizeF(PictureSize()) * zoom_;
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setPageStep(room.width());
+    verticalScrollBar()->setPageStep(room.height());
+    horizontalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.width())) - room.width()));
+    verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(content.height())) - room.height()));
+}
+
+void TPictureView::ZoomAround(double zoom, QPointF point)
+{
+    if (!HasPicture())
+        return;
+    const QPointF held = (point - Origin()) / zoom_;
+    zoom_ = std::clamp(zoom, std::min(FitZoom(), 1.0), std::max(FitZoom(), kMostZoom));
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(int(std::lround(held.x() * zoom_ - point.x())));
+    verticalScrollBar()->setValue(int(std::lround(held.y() * zoom_ - point.y())));
+    viewport()->update();
+}
+
+const QImage& TPictureView::LevelFor(double zoom) const
+{
+    // The smallest copy that still has a pixel for every pixel painted.
+    const double full = levels_.front().width();
+    for (auto level = levels_.rbegin(); level != levels_.rend(); ++level)
+        if (level->width() / full >= zoom)
+            return *level;
+    return levels_.front();
+}
+
+void TPictureView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    if (!HasPicture()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, emptyText_);
+        return;
+    }
+    const QPointF origin = Origin();
+    const QRectF shown = QRectF(origin, QSizeF(PictureSize()) * zoom_).intersected(QRectF(event->rect()));
+    if (shown.isEmpty())
+        return;
+    const QImage& level = LevelFor(zoom_);
+    const double scale = double(level.width()) / PictureSize().width();
+    const QRectF source((shown.topLeft() - origin) / zoom_ * scale, shown.size() / zoom_ * scale);
+    // Pixels shown as squares when zoomed in, so that the one pointed at is plain to see.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
+    painter.drawImage(shown, level, source);
+}
+
+void TPictureView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (fitted_)
+        zoom_ = FitZoom();
+    UpdateScrollBars();
+}
+
+void TPictureView::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (!HasPicture() || notches == 0)
+        return QAbstractScrollArea::wheelEvent(event);
+    fitted_ = false;
+    ZoomAround(zoom_ * std::pow(kWheelStep, notches), event->position());
+    event->accept();
+}
+
+void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit Hovered(PixelAt(event->position())); }
+
+void TPictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(event);
+    if (const std::optional<QPoint> pixel = PixelAt(event->position()))
+        emit Clicked(*pixel, event->modifiers());
+}
+
+void TPictureView::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF centre = QRectF(viewport()->rect()).center();
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: fitted_ = false; return ZoomAround(zoom_ * kWheelStep, centre);
+    case Qt::Key_Minus: fitted_ = false; return ZoomAround(zoom_ / kWheelStep, centre);
+    case Qt::Key_0: fitted_ = true; return ZoomAround(FitZoom(), centre);
+    default: return QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+bool TPictureView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit Hovered(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TPictureView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }

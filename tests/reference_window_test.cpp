@@ -1,0 +1,223 @@
+// The window "Referentie" in use: a picture opened by each route gives the pencils it is made of,
+// a click on it puts the pencil under the pointer on a side, a picture that cannot be read leaves
+// the shown one as it was, and a new count while the search runs gives the answer for that count
+// alone.
+
+#include "colour/PictureHistogram.h"
+#include "pencil_tools/OwnedSet.h"
+#include "pencil_tools/Picture.h"
+#include "pencil_tools/ReferenceWindow.h"
+#include "tests/support/TablePencils.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+QRgb RgbOf(TColor colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+QString Hex(TColor c) { return QStringLiteral("#%1").arg(RgbOf(c) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
+
+// k pencils, drawn by seed, whose colours fall in different bins of the histogram, so that each
+// colour of the picture is one the search sees on its own.
+std::vector<int> DistinctPencils(int k, unsigned seed)
+{
+    std::vector<int> entries(kPencilCount);
+    std::iota(entries.begin(), entries.end(), 1);
+    std::shuffle(entries.begin(), entries.end(), std::mt19937(seed));
+    std::vector<int> chosen;
+    std::vector<std::uint32_t> keys;
+    for (const int entry : entries) {
+        const std::uint32_t key = BinKey(RgbOf(ColourOf(entry)));
+        if (int(chosen.size()) < k && std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            chosen.push_back(entry);
+            keys.push_back(key);
+        }
+    }
+    return chosen;
+}
+
+// The pencils' colours in upright bands, the i-th band i + 1 columns wide, so that no two pencils
+// take the same share.
+QImage Bands(const std::vector<int>& entries, int height = 6)
+{
+    const int width = int(entries.size() * (entries.size() + 1) / 2);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int x = 0, band = 0; band < int(entries.size()); ++band)
+        for (int column = 0; column <= band; ++column, ++x)
+            for (int y = 0; y < height; ++y)
+                image.setPixel(x, y, RgbOf(ColourOf(entries[std::size_t(band)])));
+    return image;
+}
+
+// The first column of each band.
+int BandStart(int band) { return band * (band + 1) / 2; }
+
+// Photograph-like enough to keep the search busy for a while: a smooth light with noise on it,
+// so that nearly every bin of the histogram holds pixels.
+QImage Noisy(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> noise(-40, 40);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto channel = [&](int base) { return std::clamp(base + noise(random), 0, 255); };
+            image.setPixel(x, y, qRgb(channel(255 * x / width), channel(255 * y / height), channel(128)));
+        }
+    return image;
+}
+
+enum class TRoute { Image, File, Paste };
+
+class ReferenceWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        window.resize(900, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void Open(const QImage& picture, TRoute route = TRoute::Image)
+    {
+        switch (route) {
+        case TRoute::Image: window.OpenImage(picture, QStringLiteral("uit de test")); break;
+        case TRoute::File: {
+            const QString path = folder.filePath(QStringLiteral("foto.png"));
+            ASSERT_TRUE(picture.save(path));
+            window.OpenFile(path);
+            break;
+        }
+        case TRoute::Paste:
+            QGuiApplication::clipboard()->setImage(picture);
+            QTest::keyClick(window.View(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+    }
+
+    void OpenAndWait(const QImage& picture, TRoute route = TRoute::Image)
+    {
+        Open(picture, route);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.Palette().has_value(); }, 20000));
+    }
+
+    QTemporaryDir folder;
+    TOwnedSet owned{folder.filePath(QStringLiteral("potloden.txt"))};
+    QWidget owner;
+    TReferenceWindow window{owner, owned};
+};
+
+struct TPaletteCase {
+    int count;
+    TRoute route;
+};
+
+class PictureOfPencils : public ReferenceWindowTest, public ::testing::WithParamInterface<TPaletteCase> {};
+
+TEST_P(PictureOfPencils, GivesThePencilsItIsMadeOfByShare)
+{
+    const auto [count, route] = GetParam();
+    const std::vector<int> entries = DistinctPencils(count, unsigned(count));
+    window.Count()->setValue(count);
+    OpenAndWait(Bands(entries), route);
+
+    // The widest band first; each band's share of the picture's columns.
+    const int columns = BandStart(count);
+    QString expected;
+    for (int band = count - 1; band >= 0; --band) {
+        const int entry = entries[std::size_t(band)];
+        expected += NameOf(entry) + u'\t' + Hex(ColourOf(entry)) + u'\t' +
+                    QStringLiteral("%1 %").arg(std::lround(100.0 * (band + 1) / columns)) + u'\n';
+    }
+    EXPECT_EQ(window.ListText().toStdString(), expected.toStdString());
+    EXPECT_NEAR(window.Palette()->meanDeltaE, 0, 1e-6);
+    ASSERT_EQ(window.List()->topLevelItemCount(), count);
+    EXPECT_EQ(window.List()->topLevelItem(0)->text(0), NameOf(entries.back()));
+    EXPECT_FALSE(window.Busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PictureOfPencils,
+                         ::testing::Values(TPaletteCase{3, TRoute::Image}, TPaletteCase{7, TRoute::File},
+                                           TPaletteCase{12, TRoute::Paste}));
+
+TEST_F(ReferenceWindowTest, PointingNamesThePencilAndAClickPutsItOnASide)
+{
+    const std::vector<int> entries = DistinctPencils(5, 3);
+    OpenAndWait(Bands(entries));
+    QSignalSpy chosen(&window, &TReferenceWindow::PencilChosen);
+    QWidget* viewport = window.View()->viewport();
+
+    const QPoint second = window.View()->PointOf(QPoint(BandStart(1), 2)).toPoint();
+    QTest::mouseMove(viewport, second);
+    EXPECT_TRUE(window.Pointed()->text().contains(Hex(ColourOf(entries[1]))));
+    EXPECT_TRUE(window.Pointed()->text().contains(NameOf(entries[1])));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, second);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                      window.View()->PointOf(QPoint(BandStart(4), 5)).toPoint());
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen[0][0].value<TSide>(), TSide::Left);
+    EXPECT_EQ(chosen[0][1].toInt(), entries[1]);
+    EXPECT_EQ(chosen[1][0].value<TSide>(), TSide::Right);
+    EXPECT_EQ(chosen[1][1].toInt(), entries[4]);
+}
+
+TEST_F(ReferenceWindowTest, APictureThatCannotBeReadLeavesTheShownOne)
+{
+    OpenAndWait(Bands(DistinctPencils(4, 9)));
+    const QImage shown = window.Picture();
+    const QString list = window.ListText();
+    const QString broken = folder.filePath(QStringLiteral("kapot.jpg"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("geen afbeelding");
+    file.close();
+
+    for (const QString& path : {broken, folder.filePath(QStringLiteral("er niet.png"))}) {
+        window.Message()->clear();
+        window.OpenFile(path);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Message()->text().isEmpty(); }));
+        EXPECT_EQ(window.Message()->text(), ReadPicture(path).failure);
+        EXPECT_TRUE(window.Message()->isVisible());
+        EXPECT_EQ(window.Picture(), shown);
+        EXPECT_EQ(window.View()->PictureSize(), shown.size());
+        EXPECT_EQ(window.ListText(), list);
+        EXPECT_FALSE(window.Busy());
+    }
+}
+
+TEST_F(ReferenceWindowTest, ANewCountWhileSearchingGivesTheAnswerForThatCountAlone)
+{
+    // The most pencils: the longest search.
+    window.Count()->setValue(kMostPaletteColours);
+    Open(Noisy(800, 600));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Picture().isNull(); }, 20000));
+    ASSERT_TRUE(window.Busy());
+    // Every row the list ever shows from here on.
+    QSignalSpy rows(window.List()->model(), &QAbstractItemModel::rowsInserted);
+    window.Count()->setValue(5);
+    EXPECT_FALSE(window.Palette().has_value());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Palette().has_value(); }, 20000));
+    EXPECT_EQ(window.Palette()->pencils.size(), 5u);
+    EXPECT_EQ(window.PaletteSize(), 5);
+    // No answer of the cancelled search arrives later either.
+    QTest::qWait(200);
+    EXPECT_EQ(rows.count(), 5);
+    EXPECT_EQ(window.List()->topLevelItemCount(), 5);
+}
+
+}  // namespace
