@@ -107,7 +107,7 @@ void TContextMenus::AddCardActions(QMenu& menu) const
 // Every tool of the window, each swatch's in a submenu named by its place and pencil.
 void TContextMenus::AddWindowMenu(QMenu& menu) const
 {
-    menu.addActions({actions_.PencilsBetweenAction(), actions_.MyPencilsAction()});
+    menu.addActions({actions_.PencilsBetweenAction(), actions_.MyPencilsAction(), actions_.ReferenceAction()});
     for (const TSwatchMenu& swatch : Swatches()) {
         QMenu* submenu =
             menu.addMenu(QStringLiteral("%1: %2").arg(QString::fromUtf16(swatch.place), swatch.name->Caption()));

@@ -8,14 +8,19 @@
 #include "pencil_tools/NearestPencilDialog.h"
 #include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
+#include "pencil_tools/ReferenceWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -111,6 +116,12 @@ int DigitRowPlace(const QKeyEvent& event)
     return event.key() >= Qt::Key_1 && event.key() <= Qt::Key_6 ? event.key() - Qt::Key_1 : -1;
 }
 
+bool HasLocalFile(const QMimeData& data)
+{
+    const QList<QUrl> urls = data.urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
 }  // namespace
 
 QString KeyName(const QKeySequence& key) { return key.toString(QKeySequence::PortableText); }
@@ -121,6 +132,8 @@ TWindowActions::TWindowActions(TMyForm& form) : QObject(&form), form_(form)
     MakeKeys();
     MakeMainColourKeys();
     form.installEventFilter(this);
+    // A photograph dropped anywhere on the window opens in "Referentie".
+    form.setAcceptDrops(true);
 }
 
 void TWindowActions::MakeTools()
@@ -136,6 +149,11 @@ void TWindowActions::MakeTools()
         MakeAction(this, QStringLiteral("Mijn potloden..."),
                    QStringLiteral("De potloden in je eigen doos, waar de hulpmiddelen uit kiezen"), Qt::Key_F3);
     connect(myPencils_, &QAction::triggered, this, &TWindowActions::OpenMyPencils);
+    // Ctrl+O opens, as everywhere; no control of the window has a use for it.
+    reference_ = MakeAction(this, QStringLiteral("Referentiefoto openen..."),
+                            QStringLiteral("Een foto om kleuren in aan te wijzen en de potloden te vinden die hem tekenen"),
+                            Qt::CTRL | Qt::Key_O);
+    connect(reference_, &QAction::triggered, this, [this] { OpenReference().OpenFileDialog(); });
 
     for (const TSide side : {TSide::Left, TSide::Right}) {
         QAction*& nearest = nearest_[side == TSide::Left ? 0 : 1];
@@ -165,7 +183,7 @@ void TWindowActions::MakeTools()
         MakeAction(this, QStringLiteral("Afdrukken..."), QStringLiteral("De kaart afdrukken"), Qt::CTRL | Qt::Key_P);
     connect(saveCard_, &QAction::triggered, this, [this] { SaveCardAs(form_); });
     connect(printCard_, &QAction::triggered, this, [this] { PrintCardWithPreview(form_); });
-    form_.addActions({pencilsBetween_, myPencils_, saveCard_, printCard_});
+    form_.addActions({pencilsBetween_, myPencils_, reference_, saveCard_, printCard_});
 }
 
 void TWindowActions::MakeKeys()
@@ -209,6 +227,15 @@ QAction* TWindowActions::MainColourAction(const QKeyEvent& key) const
 
 bool TWindowActions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &form_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const bool picture = drop->mimeData()->hasImage() || HasLocalFile(*drop->mimeData());
+        if (picture && event->type() == QEvent::Drop)
+            TakeDroppedPicture(*drop->mimeData());
+        if (picture)
+            drop->acceptProposedAction();
+        return picture;
+    }
     // A key reaches the window only when the focused control did not take it.
     if (watched == &form_ && event->type() == QEvent::KeyPress) {
         if (QAction* action = MainColourAction(*static_cast<QKeyEvent*>(event))) {
@@ -233,6 +260,31 @@ void TWindowActions::OpenMyPencils()
     if (!myPencilsWindow_)
         myPencilsWindow_ = new TMyPencilsWindow(form_, OwnedPencils());
     myPencilsWindow_->Open();
+}
+
+TReferenceWindow& TWindowActions::OpenReference()
+{
+    if (!referenceWindow_) {
+        referenceWindow_ = new TReferenceWindow(form_, OwnedPencils());
+        connect(referenceWindow_, &TReferenceWindow::PencilChosen, this,
+                [this](TSide side, int entry) { ChoosePencilForSide(form_, side, entry); });
+    }
+    referenceWindow_->Open();
+    return *referenceWindow_;
+}
+
+bool TWindowActions::TakeDroppedPicture(const QMimeData& data)
+{
+    if (data.hasImage()) {
+        OpenReference().OpenImage(qvariant_cast<QImage>(data.imageData()), QStringLiteral("uit het gesleepte beeld"));
+        return true;
+    }
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile()) {
+            OpenReference().OpenFile(url.toLocalFile());
+            return true;
+        }
+    return false;
 }
 
 void TWindowActions::OpenNearestPencil(TSide side)

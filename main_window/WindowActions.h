@@ -15,6 +15,8 @@ class QKeyEvent;
 class QKeySequence;
 class TMyPencilsWindow;
 class TOwnedSet;
+class TReferenceWindow;
+class QMimeData;
 class TPencilsBetweenWindow;
 
 // How the tooltips name a key: the toolkit's untranslated names, the words on Dutch keyboards too.
@@ -30,6 +32,8 @@ public:
     QAction* PencilsBetweenAction() const { return pencilsBetween_; }
     // F3: the tool window "Mijn potloden".
     QAction* MyPencilsAction() const { return myPencils_; }
+    // Ctrl+O: a reference picture in the window "Referentie".
+    QAction* ReferenceAction() const { return reference_; }
     // "Dichtstbijzijnde potlood..." of a side's swatch.
     QAction* NearestPencilAction(TSide side) const { return nearest_[side == TSide::Left ? 0 : 1]; }
     // "Kopieer kleur" of a swatch: 0, 1 the sides, 2..4 the lighter, main and darker tone.
@@ -48,6 +52,8 @@ public:
     void OpenPencilsBetween();
     TMyPencilsWindow* MyPencilsWindow() const { return myPencilsWindow_; }
     void OpenMyPencils();
+    TReferenceWindow* ReferenceWindow() const { return referenceWindow_; }
+    TReferenceWindow& OpenReference();
     void OpenNearestPencil(TSide side);
 
 protected:
@@ -57,12 +63,15 @@ private:
     void MakeTools();
     void MakeKeys();
     void MakeMainColourKeys();
+    // A picture dropped on the main window goes to "Referentie"; true when there was one.
+    bool TakeDroppedPicture(const QMimeData& data);
     // The main-colour button of a key that no focused control took, or none.
     QAction* MainColourAction(const QKeyEvent& key) const;
 
     TMyForm& form_;
     QAction* pencilsBetween_ = nullptr;
     QAction* myPencils_ = nullptr;
+    QAction* reference_ = nullptr;
     QAction* nearest_[2] = {};
     QAction* copyPencil_[5] = {};
     QAction* copyGradient_ = nullptr;
@@ -72,5 +81,6 @@ private:
     std::array<std::array<QAction*, 2>, 6> mainColour_ = {};
     TPencilsBetweenWindow* pencilsBetweenWindow_ = nullptr;
     TMyPencilsWindow* myPencilsWindow_ = nullptr;
+    TReferenceWindow* referenceWindow_ = nullptr;
     mutable TOwnedSet* ownedPencils_ = nullptr;
 };
