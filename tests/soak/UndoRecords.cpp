@@ -9,8 +9,8 @@ namespace {
 // The longest line a text field takes.
 constexpr int kLongestLine = 32767;
 // A full line pasted, then replaced by a full line twice: some 164,000 records, room for 262,144
-// (4 MB). The stream pastes at most 20,000 units at a time; it would need seven such edits into
-// one list, with no pencil chosen in between, to pass that.
+// (4 MB). The stream pastes at most 20,000 units at a time; it would need seven of those into one
+// list before the program next sets the list's text to pass that.
 constexpr int kReplacements = 2;
 
 void ReplaceAll(TComboBox* list, const QString& text)
