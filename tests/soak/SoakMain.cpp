@@ -10,6 +10,7 @@
 #include "tests/soak/Options.h"
 #include "tests/soak/SoakEvents.h"
 #include "tests/soak/Tally.h"
+#include "tests/soak/UndoRecords.h"
 #include "tests/soak/UrlLog.h"
 #include "tests/soak/Watchers.h"
 
@@ -115,6 +116,11 @@ long Soak(const SoakOptions& options, TMyForm& form)
     if (const Findings atStart = invariants.Check(); !atStart.empty()) {
         Report(options.seed, 0, atStart, history);
         violations += long(atStart.size());
+    }
+    history.Add("#0 the longest line pasted and replaced in both pencil lists");
+    if (const Findings filled = FillUndoRecords(form); !filled.empty()) {
+        Report(options.seed, 0, filled, history);
+        violations += long(filled.size());
     }
     for (long number = 1; number <= options.events; ++number) {
         const Findings findings = SendAndJudge(soak, invariants, history, number);
