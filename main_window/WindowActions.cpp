@@ -12,14 +12,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGuiApplication>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -150,9 +150,10 @@ void TWindowActions::MakeTools()
                    QStringLiteral("De potloden in je eigen doos, waar de hulpmiddelen uit kiezen"), Qt::Key_F3);
     connect(myPencils_, &QAction::triggered, this, &TWindowActions::OpenMyPencils);
     // Ctrl+O opens, as everywhere; no control of the window has a use for it.
-    reference_ = MakeAction(this, QStringLiteral("Referentiefoto openen..."),
-                            QStringLiteral("Een foto om kleuren in aan te wijzen en de potloden te vinden die hem tekenen"),
-                            Qt::CTRL | Qt::Key_O);
+    reference_ =
+        MakeAction(this, QStringLiteral("Referentiefoto openen..."),
+                   QStringLiteral("Een foto om kleuren in aan te wijzen en de potloden te vinden die hem tekenen"),
+                   Qt::CTRL | Qt::Key_O);
     connect(reference_, &QAction::triggered, this, [this] { OpenReference().OpenFileDialog(); });
 
     for (const TSide side : {TSide::Left, TSide::Right}) {

@@ -18,6 +18,8 @@ constexpr EventKind kKinds[] = {
     {2, WheelOverList},      {2, TogglePencilsBetween},
     {1, CopyPencilsBetween}, {2, UseNearestPencil},
     {2, CopyColours},        {1, SaveCardToFolder},
+    {2, UseMyPencils},       {1, UseLayeringPlan},
+    {1, UseReference},
 };
 
 constexpr int TotalWeight()

@@ -29,6 +29,11 @@ Event CopyPencilsBetween(SoakContext& soak);
 Event UseNearestPencil(SoakContext& soak);
 Event CopyColours(SoakContext& soak);
 Event SaveCardToFolder(SoakContext& soak);
+// The artist's own pencils: "Mijn potloden", the layering plan's steps and copy, a picture in
+// "Referentie".
+Event UseMyPencils(SoakContext& soak);
+Event UseLayeringPlan(SoakContext& soak);
+Event UseReference(SoakContext& soak);
 
 // One of the above, chosen by weight.
 Event RandomEvent(SoakContext& soak);

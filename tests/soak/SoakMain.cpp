@@ -15,6 +15,7 @@
 #include "tests/soak/Watchers.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cinttypes>
 #include <cstdio>
@@ -147,6 +148,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietOffscreenNotes();
+    // The owned pencils are kept in a configuration folder of the soak's own, removed with it.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication qt(argc, argv);
     const std::optional<SoakOptions> options = ParseOptions(argc, argv);
     if (!options) {

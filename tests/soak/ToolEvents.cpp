@@ -6,6 +6,7 @@
 #include "main_window/CardContent.h"
 #include "main_window/ContextMenus.h"
 #include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilColours.h"
 #include "pencil_tools/PencilsBetween.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
@@ -36,7 +37,7 @@ TGradient PanelGradient(const TMyForm& form)
 QString ExpectedListText(const TMyForm& form)
 {
     QString text;
-    for (const TPencilRun& run : PencilsBetween(PanelGradient(form)))
+    for (const TPencilRun& run : PencilsBetween(PanelGradient(form), form.WindowActions->OwnedPencils().Pencils()))
         text += PencilName(run.entry) + QLatin1Char('\t') + HexCode(PencilColor(run.entry)) + QLatin1Char('\n');
     return text;
 }
