@@ -5,12 +5,16 @@
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build/bench/handler_bench
 
 #include "main_window/ProgUnit.h"
+#include "main_window/WindowActions.h"
 #include "pencil_tools/PencilColours.h"
 #include "pencil_tools/PencilsBetween.h"
+#include "pencil_tools/PictureView.h"
+#include "pencil_tools/ReferenceWindow.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
@@ -125,5 +129,24 @@ int main(int argc, char** argv)
     });
     std::printf("%-30s %10.1f us  (%zu steps in all)\n", "layering plan for a new pair", plan, steps);
     std::printf("layering plan / full repaint: %.2f\n", plan / repaint);
+
+    // The pointer moving over a picture in "Referentie": the colour under it, averaged over
+    // 5 x 5 pixels, its nearest pencil, and the window's answer repainted.
+    TReferenceWindow& reference = f.WindowActions->OpenReference();
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    std::mt19937 noise(3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 255 / 1199 + int(noise() % 9)) & 0xFF, y * 255 / 799, (x + y) % 256));
+    reference.OpenImage(picture, QStringLiteral("uit de benchmark"));
+    if (!QTest::qWaitFor([&reference] { return !reference.Busy() && reference.Palette(); }, 60000))
+        return 1;
+    reference.Average()->setCurrentIndex(reference.Average()->count() - 1);
+    TPictureView* view = reference.View();
+    std::uniform_int_distribution<int> px(0, picture.width() - 1), py(0, picture.height() - 1);
+    const double hover =
+        MedianMicroseconds([&](int) { QTest::mouseMove(view, view->PointOf(QPoint(px(noise), py(noise))).toPoint()); });
+    std::printf("%-30s %10.1f us\n", "hover nearest", hover);
+    std::printf("hover nearest / full repaint: %.2f\n", hover / repaint);
     return 0;
 }
