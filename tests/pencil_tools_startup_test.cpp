@@ -5,11 +5,16 @@
 #include "colour/PencilLab.h"
 #include "main_window/ContextMenus.h"
 #include "pencil_tools/NearestPencilDialog.h"
+#include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/PencilsBetweenWindow.h"
 #include "tests/support/LoadedLibraries.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -36,6 +41,40 @@ TEST_F(PencilToolsStartUp, WorksOutNoLabValuesAndMakesNoToolWindow)
     QTest::keyClick(form->cbFaberL, Qt::Key_F2);
     ASSERT_NE(form->findChild<TPencilsBetweenWindow*>(), nullptr);
     EXPECT_TRUE(PencilLabsWorkedOut());
+}
+
+// The owned pencils' file is read when a tool first needs it: a bad one says nothing at start-up
+// and is reported, once, when "Potloden ertussen" opens.
+class OwnedPencilsAtStartUp : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(QFileInfo(TOwnedSet::DefaultPath()).path());
+        QFile file(TOwnedSet::DefaultPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("143\nLeaf grene\n");
+        file.close();
+        WindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QFile::remove(TOwnedSet::DefaultPath());
+    }
+
+    static QMessageBox* Box(const TMyForm& form) { return form.findChild<QMessageBox*>(); }
+};
+
+TEST_F(OwnedPencilsAtStartUp, AreReadWhenAToolFirstNeedsThem)
+{
+    QTest::qWait(50);
+    EXPECT_EQ(Box(*form), nullptr) << "start-up read the owned pencils";
+    QTest::keyClick(form->cbFaberL, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Box(*form) && Box(*form)->isVisible(); }));
+    EXPECT_TRUE(Box(*form)->text().contains(QStringLiteral("Leaf grene"))) << Box(*form)->text().toStdString();
+    EXPECT_TRUE(Box(*form)->text().contains(QStringLiteral("potloden.txt"))) << Box(*form)->text().toStdString();
+    EXPECT_EQ(form->WindowActions->OwnedPencils().Count(), 1);
+    EXPECT_EQ(form->findChildren<QMessageBox*>().size(), 1);
 }
 
 // LittleCMS is an ordinary library of the program, so that the package's dependencies name it.
