@@ -12,16 +12,11 @@ namespace {
 constexpr std::size_t kWorthAThread = 4000;
 constexpr unsigned kMostThreads = 4;
 
-struct TStretch {
-    TColor colour;
-    int first;
-    int last;
-};
+}  // namespace
 
-// Neighbouring bands often share a colour (the channels step by less than one a band).
-std::vector<TStretch> StretchesOf(std::span<const TColor> bands)
+std::vector<TBandStretch> BandStretches(std::span<const TColor> bands)
 {
-    std::vector<TStretch> stretches;
+    std::vector<TBandStretch> stretches;
     for (int i = 0; i < int(bands.size()); ++i) {
         const TColor colour = bands[std::size_t(i)] & 0xFFFFFF;
         if (!stretches.empty() && stretches.back().colour == colour)
@@ -31,8 +26,6 @@ std::vector<TStretch> StretchesOf(std::span<const TColor> bands)
     }
     return stretches;
 }
-
-}  // namespace
 
 TBandCosts BandCostsOf(std::span<const TColor> bands, const TPencilSet& among)
 {
@@ -54,9 +47,9 @@ void BandCostsOf(std::span<const TColor> bands, const TPencilSet& among, TBandCo
     for (int entry : costs.entries)
         pencils.push_back(PencilLabs()[std::size_t(entry - 1)]);
 
-    const std::vector<TStretch> stretches = StretchesOf(bands);
+    const std::vector<TBandStretch> stretches = BandStretches(bands);
     std::vector<TColor> colours(stretches.size());
-    std::transform(stretches.begin(), stretches.end(), colours.begin(), [](const TStretch& s) { return s.colour; });
+    std::transform(stretches.begin(), stretches.end(), colours.begin(), [](const TBandStretch& s) { return s.colour; });
     std::vector<TLab> labs(colours.size());
     LabsOf(colours, labs);
 

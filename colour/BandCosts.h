@@ -7,6 +7,16 @@
 #include "platform/ColorValues.h"
 
 #include <span>
+#include <vector>
+
+// Neighbouring bands often share a colour (the channels step by less than one a band): such a
+// stretch is one colour to look up.
+struct TBandStretch {
+    TColor colour;  // the top byte cleared
+    int first;
+    int last;
+};
+std::vector<TBandStretch> BandStretches(std::span<const TColor> bands);
 
 // Neighbouring bands of one colour share their differences, and the rest are shared out over the
 // processor's cores. Empty (no entries) when the set is empty or the colour tools do not work.

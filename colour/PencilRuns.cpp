@@ -1,5 +1,7 @@
 #include "colour/PencilRuns.h"
 
+#include "colour/BandCosts.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,23 +22,9 @@ std::vector<TPencilRun> PencilRuns(std::span<const TColor> bands, const TPencilS
 {
     if (!ColourWorks() || among.none())
         return {};
-    // Neighbouring bands often share a colour (the channels step by less than one a band):
-    // such a stretch is one colour to look up.
-    struct TStretch {
-        TColor colour;
-        int first;
-        int last;
-    };
-    std::vector<TStretch> stretches;
-    for (int i = 0; i < int(bands.size()); ++i) {
-        const TColor colour = bands[std::size_t(i)] & 0xFFFFFF;
-        if (!stretches.empty() && stretches.back().colour == colour)
-            stretches.back().last = i;
-        else
-            stretches.push_back({colour, i, i});
-    }
+    const std::vector<TBandStretch> stretches = BandStretches(bands);
     std::vector<TColor> colours(stretches.size());
-    std::transform(stretches.begin(), stretches.end(), colours.begin(), [](const TStretch& s) { return s.colour; });
+    std::transform(stretches.begin(), stretches.end(), colours.begin(), [](const TBandStretch& s) { return s.colour; });
     std::vector<TLab> labs(colours.size());
     LabsOf(colours, labs);
 
