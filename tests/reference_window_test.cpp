@@ -1,7 +1,7 @@
-// The window "Referentie" in use: a picture opened by each route gives the pencils it is made of,
-// a click on it puts the pencil under the pointer on a side, a picture that cannot be read leaves
-// the shown one as it was, and a new count while the search runs gives the answer for that count
-// alone.
+// The window "Referentie" in use: a picture opened by each way in (given, file, pasted,
+// dropped) gives the pencils it is made of, a click on it puts the pencil under the pointer on a
+// side, a picture that cannot be read leaves the shown one as it was, and a new count while the
+// search runs gives the answer for that count alone.
 
 #include "colour/PictureHistogram.h"
 #include "pencil_tools/OwnedSet.h"
@@ -12,8 +12,10 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,7 +82,7 @@ QImage Noisy(int width, int height)
     return image;
 }
 
-enum class TRoute { Image, File, Paste };
+enum class TRoute { Image, File, Paste, Drop };
 
 class ReferenceWindowTest : public ::testing::Test {
 protected:
@@ -96,10 +98,18 @@ protected:
     {
         switch (route) {
         case TRoute::Image: window.OpenImage(picture, QStringLiteral("uit de test")); break;
-        case TRoute::File: {
-            const QString path = folder.filePath(QStringLiteral("foto.png"));
-            ASSERT_TRUE(picture.save(path));
-            window.OpenFile(path);
+        case TRoute::File: window.OpenFile(Saved(picture)); break;
+        case TRoute::Drop: {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(Saved(picture))});
+            // As a drag arrives: it enters the window first, then it is let go.
+            const QPoint at = window.View()->geometry().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &drop);
+            ASSERT_TRUE(drop.isAccepted());
             break;
         }
         case TRoute::Paste:
@@ -107,6 +117,13 @@ protected:
             QTest::keyClick(window.View(), Qt::Key_V, Qt::ControlModifier);
             break;
         }
+    }
+
+    QString Saved(const QImage& picture)
+    {
+        const QString path = folder.filePath(QStringLiteral("foto.png"));
+        EXPECT_TRUE(picture.save(path));
+        return path;
     }
 
     void OpenAndWait(const QImage& picture, TRoute route = TRoute::Image)
@@ -152,7 +169,7 @@ TEST_P(PictureOfPencils, GivesThePencilsItIsMadeOfByShare)
 
 INSTANTIATE_TEST_SUITE_P(Routes, PictureOfPencils,
                          ::testing::Values(TPaletteCase{3, TRoute::Image}, TPaletteCase{7, TRoute::File},
-                                           TPaletteCase{12, TRoute::Paste}));
+                                           TPaletteCase{12, TRoute::Paste}, TPaletteCase{4, TRoute::Drop}));
 
 TEST_F(ReferenceWindowTest, PointingNamesThePencilAndAClickPutsItOnASide)
 {
