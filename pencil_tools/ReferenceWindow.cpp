@@ -49,6 +49,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Referentie");
 const QString kEmptyText = QStringLiteral("Open een foto (Ctrl+O), sleep er een hierheen of plak er een (Ctrl+V).");
+const QString kPointingText =
+    QStringLiteral("Wijs een kleur aan; klikken zet het potlood links, Shift+klikken rechts. Plus, min en 0 zoomen.");
 constexpr QSize kStartSize{900, 600};
 constexpr int kDefaultPaletteSize = 12;
 // The squares of pixels the colour pointed at is averaged over, as the choice lists them.
@@ -134,8 +136,8 @@ QWidget* TReferenceWindow::MakePictureSide()
     message_->hide();
     view_ = new TPictureView(side);
     view_->setAccessibleName(QStringLiteral("Foto"));
-    view_->setAccessibleDescription(
-        QStringLiteral("Wijs een kleur aan; klik zet het potlood links, Shift+klik rechts. Plus, min en 0 zoomen."));
+    // Until there is a picture, a screen reader hears how to get one, as the view shows it.
+    view_->setAccessibleDescription(kEmptyText);
     view_->SetEmptyText(kEmptyText);
     connect(view_, &TPictureView::Hovered, this, &TReferenceWindow::Point);
     connect(view_, &TPictureView::Clicked, this, &TReferenceWindow::Click);
@@ -378,6 +380,7 @@ void TReferenceWindow::ShowRead(int generation, const QImage& picture, const TPi
     repainted_.clear();
     message_->hide();
     view_->SetPicture(levels_);
+    view_->setAccessibleDescription(kPointingText);
     ShowBusy(true, false);
     ShowList();
     Point(hovered_);
