@@ -183,7 +183,8 @@ QWidget* TReferenceWindow::MakePaletteSide()
     progress_ = new QProgressBar(side);
     progress_->setAccessibleName(QStringLiteral("Voortgang"));
     cancel_ = new QPushButton(QStringLiteral("A&nnuleren"), side);
-    connect(cancel_, &QPushButton::clicked, this, &TReferenceWindow::Cancel);
+    // One button: it cancels the search while it runs and starts a cancelled one again.
+    connect(cancel_, &QPushButton::clicked, this, [this] { running_ ? Cancel() : Restart(); });
     summary_ = new QLabel(side);
     summary_->setWordWrap(true);
     list_ = new QTreeWidget(side);
@@ -427,7 +428,9 @@ void TReferenceWindow::ShowBusy(bool busy, bool reading)
     progress_->setValue(0);
     progress_->setTextVisible(busy && !reading);
     progress_->setEnabled(busy);
-    cancel_->setEnabled(busy);
+    const bool cancelled = !busy && !picture_.isNull() && !palette_;
+    cancel_->setText(cancelled ? QStringLiteral("&Zoek opnieuw") : QStringLiteral("A&nnuleren"));
+    cancel_->setEnabled(busy || cancelled);
 }
 
 void TReferenceWindow::ShowList()
@@ -451,7 +454,7 @@ void TReferenceWindow::ShowList()
     else if (running_)
         summary_->setText(QStringLiteral("De potloden worden gezocht..."));
     else if (!picture_.isNull() && !palette_)
-        summary_->setText(QStringLiteral("Geannuleerd. Kies een aantal om opnieuw te zoeken."));
+        summary_->setText(QStringLiteral("Geannuleerd."));
     else
         summary_->clear();
 }

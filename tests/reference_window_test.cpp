@@ -1,7 +1,7 @@
 // The window "Referentie" in use: a picture opened by each way in (given, file, pasted,
-// dropped) gives the pencils it is made of, a click on it puts the pencil under the pointer on a
-// side, a picture that cannot be read leaves the shown one as it was, and a new count while the
-// search runs gives the answer for that count alone.
+// dropped) gives the pencils it is made of; a click on it puts the pencil under the pointer on a
+// side; a picture that cannot be read leaves the shown one as it was; a new count while the
+// search runs gives the answer for that count alone; a cancelled search starts again on request.
 
 #include "colour/PictureHistogram.h"
 #include "pencil_tools/OwnedSet.h"
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -235,6 +236,26 @@ TEST_F(ReferenceWindowTest, ANewCountWhileSearchingGivesTheAnswerForThatCountAlo
     QTest::qWait(200);
     EXPECT_EQ(rows.count(), 5);
     EXPECT_EQ(window.List()->topLevelItemCount(), 5);
+}
+
+TEST_F(ReferenceWindowTest, ACancelledSearchKeepsThePictureAndStartsAgainOnRequest)
+{
+    window.Count()->setValue(kMostPaletteColours);
+    Open(Noisy(800, 600));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Picture().isNull(); }, 20000));
+    ASSERT_TRUE(window.Busy());
+    QSignalSpy rows(window.List()->model(), &QAbstractItemModel::rowsInserted);
+    window.CancelButton()->click();
+    EXPECT_FALSE(window.Busy());
+    QTest::qWait(300);
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_FALSE(window.Palette().has_value());
+    EXPECT_EQ(window.Picture().size(), QSize(800, 600));
+
+    ASSERT_TRUE(window.CancelButton()->isEnabled());
+    window.CancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Palette().has_value(); }, 20000));
+    EXPECT_EQ(window.Palette()->pencils.size(), std::size_t(kMostPaletteColours));
 }
 
 }  // namespace
