@@ -1,5 +1,6 @@
 #include "pencil_tools/PictureView.h"
 
+#include <QColorSpace>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,16 +16,40 @@ constexpr double kWheelStep = 1.25;  // the zoom of one notch of the wheel
 constexpr double kMostZoom = 32;     // picture pixels as squares big enough to point at
 constexpr int kScrollStep = 20;
 
+// Each pixel the mean of four, on the job's one thread: the toolkit's smooth scaling shares a
+// large picture out over a pool of threads on every processor, which the window's thread would
+// then have to compete with.
+QImage Halved(const QImage& image)
+{
+    QImage half(std::max(1, image.width() / 2), std::max(1, image.height() / 2), image.format());
+    const int lastX = image.width() - 1, lastY = image.height() - 1;
+    for (int y = 0; y < half.height(); ++y) {
+        const auto* top = reinterpret_cast<const QRgb*>(image.constScanLine(std::min(2 * y, lastY)));
+        const auto* bottom = reinterpret_cast<const QRgb*>(image.constScanLine(std::min(2 * y + 1, lastY)));
+        auto* row = reinterpret_cast<QRgb*>(half.scanLine(y));
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
+            QRgb mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [shift](QRgb pixel) { return (pixel >> shift) & 0xFFu; };
+                const QRgb sum =
+                    channel(top[left]) + channel(top[right]) + channel(bottom[left]) + channel(bottom[right]);
+                mean |= ((sum + 2) / 4) << shift;
+            }
+            row[x] = mean;
+        }
+    }
+    half.setColorSpace(image.colorSpace());
+    return half;
+}
+
 }  // namespace
 
 TPictureLevels PictureLevelsOf(const QImage& picture)
 {
     TPictureLevels levels{picture};
-    while (!levels.back().isNull() && std::max(levels.back().width(), levels.back().height()) > kSmallestLevel) {
-        const QImage& last = levels.back();
-        levels.push_back(last.scaled(std::max(1, last.width() / 2), std::max(1, last.height() / 2),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+    while (!levels.back().isNull() && std::max(levels.back().width(), levels.back().height()) > kSmallestLevel)
+        levels.push_back(Halved(levels.back()));
     return levels;
 }
 

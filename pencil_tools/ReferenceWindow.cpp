@@ -49,6 +49,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Referentie");
 const QString kEmptyText = QStringLiteral("Open een foto (Ctrl+O), sleep er een hierheen of plak er een (Ctrl+V).");
+const QString kPointingText =
+    QStringLiteral("Wijs een kleur aan; klikken zet het potlood links, Shift+klikken rechts. Plus, min en 0 zoomen.");
 constexpr QSize kStartSize{900, 600};
 constexpr int kDefaultPaletteSize = 12;
 // The squares of pixels the colour pointed at is averaged over, as the choice lists them.
@@ -134,8 +136,8 @@ QWidget* TReferenceWindow::MakePictureSide()
     message_->hide();
     view_ = new TPictureView(side);
     view_->setAccessibleName(QStringLiteral("Foto"));
-    view_->setAccessibleDescription(
-        QStringLiteral("Wijs een kleur aan; klik zet het potlood links, Shift+klik rechts. Plus, min en 0 zoomen."));
+    // Until there is a picture, a screen reader hears how to get one, as the view shows it.
+    view_->setAccessibleDescription(kEmptyText);
     view_->SetEmptyText(kEmptyText);
     connect(view_, &TPictureView::Hovered, this, &TReferenceWindow::Point);
     connect(view_, &TPictureView::Clicked, this, &TReferenceWindow::Click);
@@ -181,7 +183,8 @@ QWidget* TReferenceWindow::MakePaletteSide()
     progress_ = new QProgressBar(side);
     progress_->setAccessibleName(QStringLiteral("Voortgang"));
     cancel_ = new QPushButton(QStringLiteral("A&nnuleren"), side);
-    connect(cancel_, &QPushButton::clicked, this, &TReferenceWindow::Cancel);
+    // One button: it cancels the search while it runs and starts a cancelled one again.
+    connect(cancel_, &QPushButton::clicked, this, [this] { running_ ? Cancel() : Restart(); });
     summary_ = new QLabel(side);
     summary_->setWordWrap(true);
     list_ = new QTreeWidget(side);
@@ -378,6 +381,7 @@ void TReferenceWindow::ShowRead(int generation, const QImage& picture, const TPi
     repainted_.clear();
     message_->hide();
     view_->SetPicture(levels_);
+    view_->setAccessibleDescription(kPointingText);
     ShowBusy(true, false);
     ShowList();
     Point(hovered_);
@@ -424,7 +428,9 @@ void TReferenceWindow::ShowBusy(bool busy, bool reading)
     progress_->setValue(0);
     progress_->setTextVisible(busy && !reading);
     progress_->setEnabled(busy);
-    cancel_->setEnabled(busy);
+    const bool cancelled = !busy && !picture_.isNull() && !palette_;
+    cancel_->setText(cancelled ? QStringLiteral("&Zoek opnieuw") : QStringLiteral("A&nnuleren"));
+    cancel_->setEnabled(busy || cancelled);
 }
 
 void TReferenceWindow::ShowList()
@@ -448,7 +454,7 @@ void TReferenceWindow::ShowList()
     else if (running_)
         summary_->setText(QStringLiteral("De potloden worden gezocht..."));
     else if (!picture_.isNull() && !palette_)
-        summary_->setText(QStringLiteral("Geannuleerd. Kies een aantal om opnieuw te zoeken."));
+        summary_->setText(QStringLiteral("Geannuleerd."));
     else
         summary_->clear();
 }

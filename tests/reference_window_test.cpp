@@ -1,7 +1,7 @@
-// The window "Referentie" in use: a picture opened by each route gives the pencils it is made of,
-// a click on it puts the pencil under the pointer on a side, a picture that cannot be read leaves
-// the shown one as it was, and a new count while the search runs gives the answer for that count
-// alone.
+// The window "Referentie" in use: a picture opened by each way in (given, file, pasted,
+// dropped) gives the pencils it is made of; a click on it puts the pencil under the pointer on a
+// side; a picture that cannot be read leaves the shown one as it was; a new count while the
+// search runs gives the answer for that count alone; a cancelled search starts again on request.
 
 #include "colour/PictureHistogram.h"
 #include "pencil_tools/OwnedSet.h"
@@ -12,8 +12,11 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,7 +83,7 @@ QImage Noisy(int width, int height)
     return image;
 }
 
-enum class TRoute { Image, File, Paste };
+enum class TRoute { Image, File, Paste, Drop };
 
 class ReferenceWindowTest : public ::testing::Test {
 protected:
@@ -96,10 +99,18 @@ protected:
     {
         switch (route) {
         case TRoute::Image: window.OpenImage(picture, QStringLiteral("uit de test")); break;
-        case TRoute::File: {
-            const QString path = folder.filePath(QStringLiteral("foto.png"));
-            ASSERT_TRUE(picture.save(path));
-            window.OpenFile(path);
+        case TRoute::File: window.OpenFile(Saved(picture)); break;
+        case TRoute::Drop: {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(Saved(picture))});
+            // As a drag arrives: it enters the window first, then it is let go.
+            const QPoint at = window.View()->geometry().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &drop);
+            ASSERT_TRUE(drop.isAccepted());
             break;
         }
         case TRoute::Paste:
@@ -107,6 +118,13 @@ protected:
             QTest::keyClick(window.View(), Qt::Key_V, Qt::ControlModifier);
             break;
         }
+    }
+
+    QString Saved(const QImage& picture)
+    {
+        const QString path = folder.filePath(QStringLiteral("foto.png"));
+        EXPECT_TRUE(picture.save(path));
+        return path;
     }
 
     void OpenAndWait(const QImage& picture, TRoute route = TRoute::Image)
@@ -152,7 +170,7 @@ TEST_P(PictureOfPencils, GivesThePencilsItIsMadeOfByShare)
 
 INSTANTIATE_TEST_SUITE_P(Routes, PictureOfPencils,
                          ::testing::Values(TPaletteCase{3, TRoute::Image}, TPaletteCase{7, TRoute::File},
-                                           TPaletteCase{12, TRoute::Paste}));
+                                           TPaletteCase{12, TRoute::Paste}, TPaletteCase{4, TRoute::Drop}));
 
 TEST_F(ReferenceWindowTest, PointingNamesThePencilAndAClickPutsItOnASide)
 {
@@ -218,6 +236,26 @@ TEST_F(ReferenceWindowTest, ANewCountWhileSearchingGivesTheAnswerForThatCountAlo
     QTest::qWait(200);
     EXPECT_EQ(rows.count(), 5);
     EXPECT_EQ(window.List()->topLevelItemCount(), 5);
+}
+
+TEST_F(ReferenceWindowTest, ACancelledSearchKeepsThePictureAndStartsAgainOnRequest)
+{
+    window.Count()->setValue(kMostPaletteColours);
+    Open(Noisy(800, 600));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Picture().isNull(); }, 20000));
+    ASSERT_TRUE(window.Busy());
+    QSignalSpy rows(window.List()->model(), &QAbstractItemModel::rowsInserted);
+    window.CancelButton()->click();
+    EXPECT_FALSE(window.Busy());
+    QTest::qWait(300);
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_FALSE(window.Palette().has_value());
+    EXPECT_EQ(window.Picture().size(), QSize(800, 600));
+
+    ASSERT_TRUE(window.CancelButton()->isEnabled());
+    window.CancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.Palette().has_value(); }, 20000));
+    EXPECT_EQ(window.Palette()->pencils.size(), std::size_t(kMostPaletteColours));
 }
 
 }  // namespace
