@@ -452,8 +452,8 @@ int main(int argc, char** argv)
     }
     std::printf("24 MP: decode %.3f s, picture palette %.3f s (medians of %d)\n", Median(decode), Median(palette),
                 kSpeedRounds);
-    std::printf("palette mean dE / k-means pipeline: %.4f\n", worstPipeline);
-    std::printf("palette mean dE / best of %d starts: %.4f\n", kStarts, worstStarts);
+    std::printf("palette mean dE / k-means pipeline: %.5f\n", worstPipeline);
+    std::printf("palette mean dE / best of %d starts: %.5f\n", kStarts, worstStarts);
     std::printf("picture palette / decode: %.2f\n", Median(palette) / Median(decode));
     return 0;
 }
