@@ -6,11 +6,13 @@
 #include "colour/PencilLab.h"
 #include "pencil_tools/PictureRepaint.h"
 
+#include "tests/support/PicturePencils.h"
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
@@ -24,25 +26,6 @@
 namespace {
 
 QRgb RgbOf(TColor colour) { return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-// k pencils, drawn by seed, whose colours differ in some channel by more than the histogram's
-// bins are wide, so that each colour of the picture is a bin of its own.
-std::vector<int> DistinctPencils(int k, unsigned seed)
-{
-    std::vector<int> entries(kPencilCount);
-    std::iota(entries.begin(), entries.end(), 1);
-    std::shuffle(entries.begin(), entries.end(), std::mt19937(seed));
-    std::vector<int> chosen;
-    std::vector<std::uint32_t> keys;
-    for (const int entry : entries) {
-        const std::uint32_t key = BinKey(RgbOf(PencilColor(entry)));
-        if (int(chosen.size()) < k && std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            chosen.push_back(entry);
-            keys.push_back(key);
-        }
-    }
-    return chosen;
-}
 
 // A picture of the colours in bands, the i-th colour taking i + 1 columns, so that no two have
 // the same share.

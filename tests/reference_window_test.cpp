@@ -9,6 +9,7 @@
 #include "pencil_tools/ReferenceWindow.h"
 #include "tests/support/TablePencils.h"
 
+#include "tests/support/PicturePencils.h"
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,25 +34,6 @@ namespace {
 QRgb RgbOf(TColor colour) { return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 QString Hex(TColor c) { return QStringLiteral("#%1").arg(RgbOf(c) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(); }
-
-// k pencils, drawn by seed, whose colours fall in different bins of the histogram, so that each
-// colour of the picture is one the search sees on its own.
-std::vector<int> DistinctPencils(int k, unsigned seed)
-{
-    std::vector<int> entries(kPencilCount);
-    std::iota(entries.begin(), entries.end(), 1);
-    std::shuffle(entries.begin(), entries.end(), std::mt19937(seed));
-    std::vector<int> chosen;
-    std::vector<std::uint32_t> keys;
-    for (const int entry : entries) {
-        const std::uint32_t key = BinKey(RgbOf(ColourOf(entry)));
-        if (int(chosen.size()) < k && std::find(keys.begin(), keys.end(), key) == keys.end()) {
-            chosen.push_back(entry);
-            keys.push_back(key);
-        }
-    }
-    return chosen;
-}
 
 // The pencils' colours in upright bands, the i-th band i + 1 columns wide, so that no two pencils
 // take the same share.
