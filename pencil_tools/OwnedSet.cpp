@@ -164,7 +164,7 @@ void TOwnedSet::Read()
     // Whatever it holds stays until the user changes the set: a file edited by hand with one
     // slip would otherwise lose the rest at the first write.
     keepOnWrite_ = true;
-    emit Problem(fault + QStringLiteral(" Het bestand blijft zoals het is tot u uw potloden wijzigt; dan wordt het "
+    emit Problem(fault + QStringLiteral(" Het bestand blijft zoals het is tot je je potloden wijzigt; dan wordt het "
                                         "ernaast bewaard als %1.")
                              .arg(QFileInfo(BackupPath()).fileName()));
 }
@@ -173,7 +173,7 @@ void TOwnedSet::Write()
 {
     const int kept = keepOnWrite_ ? Rename(path_, BackupPath()) : ENOENT;
     if (kept != 0 && kept != ENOENT) {
-        ReportWriteFailure(QStringLiteral("Uw potloden konden niet worden bewaard: het oude bestand %1 kon niet opzij "
+        ReportWriteFailure(QStringLiteral("Je potloden konden niet worden bewaard: het oude bestand %1 kon niet opzij "
                                           "worden gezet als %2: %3. Het blijft zoals het was; de wijziging geldt wel, "
                                           "maar is niet bewaard.")
                                .arg(Shown(path_), Shown(BackupPath()), WriteFailureReason(kept)));
@@ -189,7 +189,7 @@ void TOwnedSet::Write()
     // The bad file back in its place, to be kept again at the next change.
     if (kept == 0)
         Rename(BackupPath(), path_);
-    ReportWriteFailure(QStringLiteral("Uw potloden konden niet worden bewaard in %1: %2. De wijziging geldt wel, "
+    ReportWriteFailure(QStringLiteral("Je potloden konden niet worden bewaard in %1: %2. De wijziging geldt wel, "
                                       "maar is niet bewaard.")
                            .arg(Shown(path_), failure));
 }

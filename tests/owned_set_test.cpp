@@ -87,7 +87,7 @@ std::vector<int> EntriesInFile(const QString& path)
 bool Root() { return ::geteuid() == 0; }
 
 const QString kKeptTail = QStringLiteral(
-    " Het bestand blijft zoals het is tot u uw potloden wijzigt; dan wordt het ernaast bewaard als potloden.txt.bak.");
+    " Het bestand blijft zoals het is tot je je potloden wijzigt; dan wordt het ernaast bewaard als potloden.txt.bak.");
 const QString kAll = QStringLiteral("Alle 120 potloden worden gebruikt.");
 
 class OwnedSetFile : public ::testing::Test {
@@ -204,7 +204,7 @@ TEST_F(OwnedSetFile, AFailedWriteIsReportedOnceLeavesTheFileAndKeepsTheChangeFor
              Put(dir.filePath("config"), "not a folder\n");
              return dir.filePath("config/potloden.txt");
          },
-         "Uw potloden konden niet worden bewaard in %1: die map bestaat niet (Not a directory)."},
+         "Je potloden konden niet worden bewaard in %1: die map bestaat niet (Not a directory)."},
         {"its folder may not be written",
          [](const QTemporaryDir& dir) {
              QDir().mkpath(dir.filePath("config"));
@@ -212,7 +212,7 @@ TEST_F(OwnedSetFile, AFailedWriteIsReportedOnceLeavesTheFileAndKeepsTheChangeFor
              QFile::setPermissions(dir.filePath("config"), QFile::ReadOwner | QFile::ExeOwner);
              return dir.filePath("config/potloden.txt");
          },
-         "Uw potloden konden niet worden bewaard in %1: er is geen toestemming om daar te schrijven (Permission "
+         "Je potloden konden niet worden bewaard in %1: er is geen toestemming om daar te schrijven (Permission "
          "denied).",
          true},
         {"a bad file whose .bak is a folder with files",
@@ -221,7 +221,7 @@ TEST_F(OwnedSetFile, AFailedWriteIsReportedOnceLeavesTheFileAndKeepsTheChangeFor
              Put(dir.filePath("config/potloden.txt"), "101\nCobalt blue\n");
              return dir.filePath("config/potloden.txt");
          },
-         "Uw potloden konden niet worden bewaard: het oude bestand %1 kon niet opzij worden gezet als %2: Is a "
+         "Je potloden konden niet worden bewaard: het oude bestand %1 kon niet opzij worden gezet als %2: Is a "
          "directory. Het blijft zoals het was;"},
     };
     for (const Row& row : rows) {
