@@ -34,9 +34,8 @@ std::vector<TCardRun> StepsOf(const TLayeringPlan& plan)
 
 QString PlanTitle(const TLayeringPlan& plan, const TPencilSet& among)
 {
-    return QStringLiteral("Laagplan: %1 %2, gemiddeld %3%4")
-        .arg(plan.steps.size())
-        .arg(plan.steps.size() == 1 ? QStringLiteral("stap") : QStringLiteral("stappen"), DeltaEText(plan.meanDeltaE),
+    return QStringLiteral("Laagplan: %1, gemiddeld %2%3")
+        .arg(CountedText(plan.steps.size(), "stap", "stappen"), DeltaEText(plan.meanDeltaE),
              among.all() ? QString() : QStringLiteral(" (%1 eigen)").arg(among.count()));
 }
 

@@ -43,6 +43,11 @@ std::optional<TColor> ColourOfText(const QString& text)
 
 QString DecimalText(double value) { return QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
+QString CountedText(std::size_t count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 QString DeltaEText(double deltaE) { return QStringLiteral("ΔE %1").arg(DecimalText(deltaE)); }
 
 QString BandsText(int firstBand, int lastBand)

@@ -21,6 +21,8 @@ QString WithoutFormatCharacters(const QString& text);
 std::optional<TColor> ColourOfText(const QString& text);
 // "2,3": one decimal, comma.
 QString DecimalText(double value);
+// "1 stap", "5 stappen": a count and its word, one or many.
+QString CountedText(std::size_t count, const char* one, const char* many);
 // "ΔE 2,3".
 QString DeltaEText(double deltaE);
 // Bands counted from 1: "band 5" or "banden 1–12"; first and last are 0-based.

@@ -27,28 +27,23 @@ bool SameGradient(const TGradient& a, const TGradient& b)
     return a.ColorFrom == b.ColorFrom && a.ColorTo == b.ColorTo && a.Count == b.Count && a.Direction == b.Direction;
 }
 
-QString Counted(std::size_t count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 QString ListSummary(std::size_t pencils, int bands, const TPencilSet& among)
 {
-    return Counted(pencils, "potlood", "potloden") + QStringLiteral(" over ") +
-           Counted(std::size_t(bands), "band", "banden") + FromOwnedText(among);
+    return CountedText(pencils, "potlood", "potloden") + QStringLiteral(" over ") +
+           CountedText(std::size_t(bands), "band", "banden") + FromOwnedText(among);
 }
 
 QString PlanSummaryText(const TLayeringPlan& plan, int bands, const TPencilSet& among)
 {
     return QStringLiteral("%1 over %2, gemiddeld %3%4")
-        .arg(Counted(plan.steps.size(), "stap", "stappen"), Counted(std::size_t(bands), "band", "banden"),
+        .arg(CountedText(plan.steps.size(), "stap", "stappen"), CountedText(std::size_t(bands), "band", "banden"),
              DeltaEText(plan.meanDeltaE), FromOwnedText(among));
 }
 
 QString HintText(int hint)
 {
     return QStringLiteral("Advies: %1; elke stap meer maakt het gemiddelde minder dan %2 kleiner.")
-        .arg(Counted(std::size_t(hint), "stap", "stappen"), DeltaEText(kPlanHintGain));
+        .arg(CountedText(std::size_t(hint), "stap", "stappen"), DeltaEText(kPlanHintGain));
 }
 
 QPushButton* CopyButton(QWidget& parent, const QString& caption, const QString& what)
@@ -76,11 +71,7 @@ TPencilsBetweenWindow::TPencilsBetweenWindow(QWidget& owner, TGradientPanel& pan
     views_->addTab(MakePlanView(), QStringLiteral("Laagplan"));
     views_->addTab(MakeListView(), QStringLiteral("Per band"));
 
-    auto* copy = new QAction(QStringLiteral("Kopieer"), this);
-    copy->setShortcut(kCopyKey);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    addAction(copy);
-    connect(copy, &QAction::triggered, this, &TPencilsBetweenWindow::CopyShown);
+    connect(WindowKey(kCopyKey), &QAction::triggered, this, &TPencilsBetweenWindow::CopyShown);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(views_);

@@ -57,11 +57,6 @@ constexpr int kDefaultPaletteSize = 12;
 constexpr std::array kAverageSizes{1, 3, 5};
 constexpr int kPointedSwatch = 20;
 
-QString Counted(std::size_t count, const char* one, const char* many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 QString ShareText(double share)
 {
     const long percent = std::lround(share * 100);
@@ -103,15 +98,8 @@ TReferenceWindow::TReferenceWindow(QWidget& owner, TOwnedSet& owned)
     layout->addWidget(MakePictureSide(), 1);
     layout->addWidget(MakePaletteSide());
 
-    const auto addKey = [this](const QKeySequence& key, void (TReferenceWindow::*handler)()) {
-        auto* action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, handler);
-    };
-    addKey(QKeySequence::Open, &TReferenceWindow::OpenFileDialog);
-    addKey(QKeySequence::Paste, &TReferenceWindow::Paste);
+    connect(WindowKey(QKeySequence::Open), &QAction::triggered, this, &TReferenceWindow::OpenFileDialog);
+    connect(WindowKey(QKeySequence::Paste), &QAction::triggered, this, &TReferenceWindow::Paste);
     connect(&owned_, &TOwnedSet::Changed, this, [this] {
         Restart();
         Point(hovered_);
@@ -447,7 +435,7 @@ void TReferenceWindow::ShowList()
         summary_->setText(NoOwnedPencilsText());
     else if (shown)
         summary_->setText(QStringLiteral("%1, gemiddeld %2%3")
-                              .arg(Counted(palette_->pencils.size(), "potlood", "potloden"),
+                              .arg(CountedText(palette_->pencils.size(), "potlood", "potloden"),
                                    DeltaEText(palette_->meanDeltaE), FromOwnedText(paletteAmong_)));
     else if (reading_)
         summary_->setText(QStringLiteral("De foto wordt gelezen..."));

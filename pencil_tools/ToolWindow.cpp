@@ -29,11 +29,7 @@ TToolWindow::TToolWindow(QWidget& owner, const QString& title, QSize startSize)
     setWindowTitle(title);
 
     // Esc closes this window and nothing else: its keys never reach the main window.
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    closeAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(closeAction);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(WindowKey(Qt::Key_Escape), &QAction::triggered, this, &QWidget::close);
     resize(startSize);
 }
 
@@ -45,6 +41,15 @@ void TToolWindow::Open()
     show();
     raise();
     activateWindow();
+}
+
+QAction* TToolWindow::WindowKey(const QKeySequence& key)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
 }
 
 void TToolWindow::closeEvent(QCloseEvent* event)

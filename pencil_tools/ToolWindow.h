@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+class QAction;
+class QKeySequence;
+
 class TToolWindow : public QWidget {
     Q_OBJECT
 
@@ -17,6 +20,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // A key of this window alone, working while it is the active window; the caller connects
+    // what it does.
+    QAction* WindowKey(const QKeySequence& key);
 
     // The main window as a widget, held apart from the form: the form's own members are gone
     // while its widget base still closes and sends this window its last events.
