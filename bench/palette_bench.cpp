@@ -415,7 +415,7 @@ int main(int argc, char** argv)
             return 1;
         }
         const TColourHistogram histogram = HistogramOf(PicturePixels(read.picture));
-        std::printf("%s: %zu bins\n", photo.name, histogram.bins.size());
+        std::printf("%s: %zu bins of %d bits a channel\n", photo.name, histogram.bins.size(), histogram.bits);
         for (const TBox& box : boxes) {
             const TJudge judge = JudgeOf(read.picture, box.owned);
             const TPaletteCosts costs = PaletteCostsOf(histogram, box.owned).value();

@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kChunkBins = 256;
 // A swap must gain more than rounding can make up.
 constexpr double kLeastGain = 1e-12;
+// About the difference across one bin of the histogram: a pencil no further than this behind a
+// bin's nearest is likely the nearest of some of the bin's own pixels.
+constexpr double kBinSpread = 3;
 // The costs' share of the progress bar; the search after them is quick.
 constexpr double kCostsShare = 0.9;
 
@@ -122,15 +125,22 @@ std::vector<int> GreedyStart(const TPaletteCosts& costs, int k)
     std::vector<bool> taken(std::size_t(pencils), false);
     while (int(chosen.size()) < std::min(k, pencils)) {
         int best = -1;
-        double bestSum = std::numeric_limits<double>::infinity();
+        double bestSum = std::numeric_limits<double>::infinity(), bestClose = -1;
         for (int pencil = 0; pencil < pencils; ++pencil) {
             if (taken[std::size_t(pencil)])
                 continue;
-            double sum = 0;
-            for (std::size_t bin = 0; bin < costs.Bins(); ++bin)
-                sum += costs.weights[bin] * double(std::min(nearest[bin], costs.DeltaE(bin, pencil)));
-            if (sum < bestSum) {
+            // close: how much of the picture the pencil comes close behind the nearest in. Once
+            // every bin is taken the rest gain nothing in the bins, yet some do in their pixels.
+            double sum = 0, close = 0;
+            for (std::size_t bin = 0; bin < costs.Bins(); ++bin) {
+                const double d = costs.DeltaE(bin, pencil);
+                sum += costs.weights[bin] * std::min(double(nearest[bin]), d);
+                if (d >= nearest[bin])
+                    close += costs.weights[bin] * std::max(0.0, kBinSpread - (d - double(nearest[bin])));
+            }
+            if (sum < bestSum || (sum == bestSum && close > bestClose)) {
                 bestSum = sum;
+                bestClose = close;
                 best = pencil;
             }
         }

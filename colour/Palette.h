@@ -34,7 +34,8 @@ std::optional<TPaletteCosts> PaletteCostsOf(const TColourHistogram& histogram, c
                                             std::stop_token stop = {}, const TPaletteProgress& progress = {});
 
 // k pencils, each added as the one that lowers the mean most; all of them when there are no more
-// than k. Of equal gains the lower entry.
+// than k. Of equal gains, the one that comes within about a bin's spread behind the chosen
+// pencils in more of the picture; then the lower entry.
 std::vector<int> GreedyStart(const TPaletteCosts& costs, int k);
 
 // Swaps one chosen pencil for another while a swap lowers the mean, the best swap first, until

@@ -8,7 +8,17 @@ namespace {
 struct TSums {
     std::uint64_t weight = 0;
     std::uint64_t red = 0, green = 0, blue = 0;
+
+    void Add(const TSums& other)
+    {
+        weight += other.weight;
+        red += other.red;
+        green += other.green;
+        blue += other.blue;
+    }
 };
+
+constexpr std::size_t KeysOf(int bits) { return std::size_t(1) << (3 * bits); }
 
 // Below this a thread costs more than it saves.
 constexpr std::size_t kLeastPixelsAThread = std::size_t(1) << 20;
@@ -18,13 +28,26 @@ std::uint32_t Channel(std::uint64_t sum, std::uint64_t weight) { return std::uin
 void Add(std::span<const std::uint32_t> pixels, std::vector<TSums>& sums)
 {
     for (const std::uint32_t pixel : pixels) {
-        TSums& bin = sums[BinKey(pixel)];
+        TSums& bin = sums[BinKey(pixel, kFineBinBits)];
         const std::uint64_t alpha = pixel >> 24;
         bin.weight += alpha;
         bin.red += alpha * ((pixel >> 16) & 0xFF);
         bin.green += alpha * ((pixel >> 8) & 0xFF);
         bin.blue += alpha * (pixel & 0xFF);
     }
+}
+
+// The same pixels in bins of one bit less a channel.
+std::vector<TSums> Coarser(const std::vector<TSums>& fine, int fineBits)
+{
+    const int bits = fineBits - 1;
+    const std::uint32_t mask = (1u << fineBits) - 1;
+    std::vector<TSums> coarse(KeysOf(bits));
+    for (std::uint32_t key = 0; key < fine.size(); ++key) {
+        const std::uint32_t red = key >> (2 * fineBits), green = (key >> fineBits) & mask, blue = key & mask;
+        coarse[(red >> 1) << (2 * bits) | (green >> 1) << bits | (blue >> 1)].Add(fine[key]);
+    }
+    return coarse;
 }
 
 }  // namespace
@@ -34,7 +57,7 @@ TColourHistogram HistogramOf(std::span<const std::uint32_t> pixels)
     // A share of the pixels for every processor, each into sums of its own, added up after.
     const std::size_t parts =
         std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, pixels.size() / kLeastPixelsAThread + 1);
-    std::vector<std::vector<TSums>> partSums(parts, std::vector<TSums>(kBinKeys));
+    std::vector<std::vector<TSums>> partSums(parts, std::vector<TSums>(KeysOf(kFineBinBits)));
     {
         std::vector<std::jthread> helpers;
         const std::size_t share = (pixels.size() + parts - 1) / parts;
@@ -48,20 +71,20 @@ TColourHistogram HistogramOf(std::span<const std::uint32_t> pixels)
     }
     std::vector<TSums>& sums = partSums[0];
     for (std::size_t part = 1; part < parts; ++part)
-        for (std::size_t key = 0; key < kBinKeys; ++key) {
-            sums[key].weight += partSums[part][key].weight;
-            sums[key].red += partSums[part][key].red;
-            sums[key].green += partSums[part][key].green;
-            sums[key].blue += partSums[part][key].blue;
-        }
+        for (std::size_t key = 0; key < sums.size(); ++key)
+            sums[key].Add(partSums[part][key]);
+    TColourHistogram histogram;
+    if (std::ranges::count_if(sums, [](const TSums& bin) { return bin.weight > 0; }) > std::ptrdiff_t(kMostBins)) {
+        sums = Coarser(sums, kFineBinBits);
+        histogram.bits = kCoarseBinBits;
+    }
     std::uint64_t total = 0;
     for (const TSums& bin : sums)
         total += bin.weight;
-    TColourHistogram histogram;
-    histogram.binOf.assign(kBinKeys, -1);
+    histogram.binOf.assign(sums.size(), -1);
     if (total == 0)
         return histogram;
-    for (std::size_t key = 0; key < kBinKeys; ++key) {
+    for (std::size_t key = 0; key < sums.size(); ++key) {
         const TSums& bin = sums[key];
         if (bin.weight == 0)
             continue;

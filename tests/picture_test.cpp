@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sys/fsuid.h>
@@ -197,6 +198,36 @@ TEST(PicturePalette, FewerOwnedThanAskedGivesAllOwnedAndNothingElse)
     EXPECT_GT(palette.meanDeltaE, 0.0);
 }
 
+// Once the picture's colours are drawn, the rest of the k are not just the first pencils of the
+// table: they are those that come nearest behind, which at full size take some of the pixels.
+TEST(PicturePalette, PencilsBeyondThePicturesColoursAreTheOnesNearestToThem)
+{
+    const auto& labs = PencilLabs();
+    const auto byDifferenceTo = [&](int entry) {
+        std::vector<std::pair<double, int>> others;
+        for (int other = 1; other <= kPencilCount; ++other)
+            if (other != entry)
+                others.emplace_back(DeltaE2000(labs[std::size_t(entry - 1)], labs[std::size_t(other - 1)]), other);
+        std::sort(others.begin(), others.end());
+        return others;
+    };
+    // The pencil whose two nearest others are nearest, so that both come close behind it.
+    int entry = 1;
+    for (int candidate = 2; candidate <= kPencilCount; ++candidate)
+        if (byDifferenceTo(candidate)[1].first < byDifferenceTo(entry)[1].first)
+            entry = candidate;
+    const auto nearest = byDifferenceTo(entry);
+    ASSERT_LT(nearest[1].first, 2.5);
+    ASSERT_LT(nearest[1].first, nearest[2].first);
+    ASSERT_GT(nearest[1].second, 2);  // not what the table's order alone would give
+
+    const TPalette palette = PaletteOfPicture(Bands({RgbOf(PencilColor(entry))}), AllPencils(), 3);
+    std::vector<int> expected{entry, nearest[0].second, nearest[1].second};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(EntriesOfPalette(palette), expected);
+    EXPECT_EQ(palette.meanDeltaE, 0.0);
+}
+
 // The mean and every single swap worked out again from the bins and the pencils' Labs, the
 // search's own bookkeeping left out: the answer is what it says, and no swap improves it.
 TEST(PicturePalette, NoSwapImprovesTheAnswer)
@@ -258,6 +289,67 @@ TEST(PicturePalette, StopsWhenAskedAndReportsProgressUpToTheEnd)
     };
     EXPECT_FALSE(PicturePalette(histogram, AllPencils(), 12, stop.get_token(), stopOnFirst));
     EXPECT_EQ(calls, 1);  // the work stopped at the next check
+}
+
+// Each bin worked out again from the pixels at the histogram's own bits: the mean of its pixels
+// and its share, each pixel counting as much as it is opaque.
+void ExpectBinsOf(std::span<const std::uint32_t> pixels, const TColourHistogram& histogram)
+{
+    struct TSums {
+        double weight = 0, red = 0, green = 0, blue = 0;
+    };
+    std::map<std::uint32_t, TSums> sums;
+    double total = 0;
+    for (const std::uint32_t pixel : pixels) {
+        const double alpha = pixel >> 24;
+        TSums& bin = sums[BinKey(pixel, histogram.bits)];
+        bin.weight += alpha;
+        bin.red += alpha * ((pixel >> 16) & 0xFF);
+        bin.green += alpha * ((pixel >> 8) & 0xFF);
+        bin.blue += alpha * (pixel & 0xFF);
+        total += alpha;
+    }
+    std::erase_if(sums, [](const auto& bin) { return bin.second.weight == 0; });
+    ASSERT_EQ(histogram.bins.size(), sums.size());
+    ASSERT_EQ(histogram.binOf.size(), std::size_t(1) << (3 * histogram.bits));
+    std::size_t index = 0;
+    for (const auto& [key, bin] : sums) {
+        ASSERT_EQ(histogram.binOf[key], std::int32_t(index)) << key;
+        const auto mean = [&](double sum) { return int(std::lround(sum / bin.weight)); };
+        EXPECT_EQ(histogram.bins[index].colour, RGB(mean(bin.red), mean(bin.green), mean(bin.blue))) << key;
+        EXPECT_NEAR(histogram.bins[index].weight, bin.weight / total, 1e-12) << key;
+        ++index;
+    }
+}
+
+TEST(PictureHistogram, FineBinsUnlessThereAreTooManyThenCoarse)
+{
+    std::mt19937 random(7);
+    std::vector<std::uint32_t> few;  // greys a fine bin apart, one of them half transparent
+    for (int i = 0; i < 100; ++i)
+        few.push_back(i % 3 == 0 ? 0x80808080u : 0xFF000000u | (0x80 + 8 * (i % 2)) * 0x010101u);
+    std::vector<std::uint32_t> noise(std::size_t(1) << 16);
+    for (std::uint32_t& pixel : noise)
+        pixel = 0xFF000000u | (random() & 0xFFFFFFu);
+    std::vector<std::uint32_t> transparent(10, 0x00FF0000u);
+    struct TCase {
+        const char* name;
+        std::span<const std::uint32_t> pixels;
+        int bits;
+        std::size_t bins;
+    };
+    const TCase cases[] = {
+        {"a few colours", few, kFineBinBits, 2},
+        {"all colours", noise, kCoarseBinBits, kMostBins},
+        {"nothing opaque", transparent, kFineBinBits, 0},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TColourHistogram histogram = HistogramOf(test.pixels);
+        EXPECT_EQ(histogram.bits, test.bits);
+        EXPECT_EQ(histogram.bins.size(), test.bins);
+        ExpectBinsOf(test.pixels, histogram);
+    }
 }
 
 TEST(PictureRepaint, EachPixelTakesItsPencilAndThePngHoldsIt)

@@ -19,7 +19,7 @@ std::vector<int> DistinctPencils(int k, unsigned seed)
         const std::uint32_t colour = std::uint32_t(PencilColor(entry));
         // 0xAARRGGBB from the table's 0x00BBGGRR.
         const std::uint32_t pixel = 0xFF000000u | (colour & 0xFF) << 16 | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-        const std::uint32_t key = BinKey(pixel);
+        const std::uint32_t key = BinKey(pixel, kCoarseBinBits);
         if (int(chosen.size()) < k && std::find(keys.begin(), keys.end(), key) == keys.end()) {
             chosen.push_back(entry);
             keys.push_back(key);
