@@ -7,6 +7,7 @@
 #include "pencil_tools/PencilRows.h"
 #include "pencil_tools/Picture.h"
 #include "pencil_tools/PictureRepaint.h"
+#include "pencil_tools/ReleasedPictures.h"
 #include "platform/WholeFile.h"
 
 #include <QAction>
@@ -279,9 +280,10 @@ void TReferenceWindow::Start(std::shared_ptr<const TPictureJob> input)
     reading_ = std::move(input);
     paletteSize_ = job->count;
     paletteAmong_ = job->among;
+    TReleasedPictures released;
     if (!reading_) {
         palette_.reset();
-        repainted_.clear();
+        released.Hold(std::exchange(repainted_, {}));
         ShowShown();
     }
     running_ = true;
@@ -308,8 +310,8 @@ void TReferenceWindow::Work(std::stop_token stop, int generation, const TPicture
             return post([this, generation, failure = read.failure] { ShowFailure(generation, failure); });
         picture = read.picture;
         histogram = std::make_shared<const TColourHistogram>(HistogramOf(PicturePixels(picture)));
-        post([this, generation, picture, levels = PictureLevelsOf(picture), histogram] {
-            ShowRead(generation, picture, levels, histogram);
+        post([this, generation, picture, levels = PictureLevelsOf(picture), histogram]() mutable {
+            ShowRead(generation, std::move(picture), std::move(levels), std::move(histogram));
         });
     }
     if (stop.stop_requested() || !histogram)
@@ -326,8 +328,8 @@ void TReferenceWindow::Work(std::stop_token stop, int generation, const TPicture
     TPictureLevels repainted = PictureLevelsOf(RepaintedPicture(picture, *histogram, *palette));
     if (stop.stop_requested())
         return;
-    post([this, generation, palette = *palette, repainted = std::move(repainted)] {
-        ShowPalette(generation, palette, repainted);
+    post([this, generation, palette = *palette, repainted = std::move(repainted)]() mutable {
+        ShowPalette(generation, std::move(palette), std::move(repainted));
     });
 }
 
@@ -356,17 +358,20 @@ void TReferenceWindow::Ended(std::thread::id thread)
     std::erase_if(jobs_, [thread](const std::jthread& job) { return job.get_id() == thread; });
 }
 
-void TReferenceWindow::ShowRead(int generation, const QImage& picture, const TPictureLevels& levels,
+void TReferenceWindow::ShowRead(int generation, QImage picture, TPictureLevels levels,
                                 std::shared_ptr<const TColourHistogram> histogram)
 {
-    if (generation != generation_)
-        return;
+    TReleasedPictures released;
+    if (generation != generation_) {
+        released.Hold(std::move(picture));
+        return released.Hold(std::move(levels));
+    }
+    released.Hold(std::exchange(picture_, std::move(picture)));
+    released.Hold(std::exchange(levels_, std::move(levels)));
+    released.Hold(std::exchange(repainted_, {}));
     reading_.reset();
-    picture_ = picture;
-    levels_ = levels;
     histogram_ = std::move(histogram);
     palette_.reset();
-    repainted_.clear();
     message_->hide();
     view_->SetPicture(levels_);
     view_->setAccessibleDescription(kPointingText);
@@ -397,12 +402,13 @@ void TReferenceWindow::ShowProgress(int generation, int percent)
         progress_->setValue(percent);
 }
 
-void TReferenceWindow::ShowPalette(int generation, const TPalette& palette, const TPictureLevels& repainted)
+void TReferenceWindow::ShowPalette(int generation, TPalette palette, TPictureLevels repainted)
 {
+    TReleasedPictures released;
     if (generation != generation_)
-        return;
-    palette_ = palette;
-    repainted_ = repainted;
+        return released.Hold(std::move(repainted));
+    released.Hold(std::exchange(repainted_, std::move(repainted)));
+    palette_ = std::move(palette);
     running_ = false;
     ShowBusy(false, false);
     ShowList();

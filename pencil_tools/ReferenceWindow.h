@@ -87,11 +87,13 @@ private:
     void Restart();
     void Cancel();
     void Ended(std::thread::id thread);
-    void ShowRead(int generation, const QImage& picture, const TPictureLevels& levels,
+    // Each Show takes what a job found; pictures it replaces, or drops when a newer job started,
+    // are let go of off the window's thread.
+    void ShowRead(int generation, QImage picture, TPictureLevels levels,
                   std::shared_ptr<const TColourHistogram> histogram);
     void ShowFailure(int generation, const QString& failure);
     void ShowProgress(int generation, int percent);
-    void ShowPalette(int generation, const TPalette& palette, const TPictureLevels& repainted);
+    void ShowPalette(int generation, TPalette palette, TPictureLevels repainted);
     void ShowBusy(bool busy, bool reading);
     void ShowList();
     void ShowShown();

@@ -5,6 +5,7 @@
 #include "colour/Palette.h"
 #include "colour/PencilLab.h"
 #include "pencil_tools/PictureRepaint.h"
+#include "pencil_tools/ReleasedPictures.h"
 
 #include "tests/support/PicturePencils.h"
 #include <QBuffer>
@@ -12,16 +13,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <random>
 #include <sys/fsuid.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -377,6 +382,42 @@ TEST(PictureRepaint, EachPixelTakesItsPencilAndThePngHoldsIt)
         EXPECT_EQ(repainted.pixel(x, 0), expected.pixel(x, 0)) << "column " << x;
         EXPECT_EQ(fromPng.pixel(x, 0), expected.pixel(x, 0)) << "column " << x;
     }
+}
+
+// Pixels that say on which thread they were let go of.
+struct TWatchedPixels {
+    std::array<std::uint32_t, 4> pixels{};
+    std::atomic<bool> released = false;
+    std::thread::id releasedOn;
+
+    QImage Picture()
+    {
+        return QImage(
+            reinterpret_cast<uchar*>(pixels.data()), 2, 2, QImage::Format_RGB32,
+            [](void* info) {
+                auto* watched = static_cast<TWatchedPixels*>(info);
+                watched->releasedOn = std::this_thread::get_id();
+                watched->released = true;
+            },
+            this);
+    }
+};
+
+TEST(ReleasedPictures, TheLastReferenceGoesOnAnotherThreadAndAPictureStillShownStays)
+{
+    TWatchedPixels dropped, kept;
+    QImage shown = kept.Picture();
+    {
+        TReleasedPictures released;
+        released.Hold(dropped.Picture());
+        released.Hold(std::vector<QImage>{shown, QImage()});
+        EXPECT_FALSE(dropped.released);
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(dropped.released);
+    EXPECT_NE(dropped.releasedOn, std::this_thread::get_id());
+    EXPECT_FALSE(kept.released);
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 0));
 }
 
 TEST(PictureRead, DisplayP3IsConvertedAndGivesThePaletteOfItsSrgbColours)
