@@ -13,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
@@ -280,11 +281,20 @@ TEST_F(ReferenceWindowTest, TheArrowsPointAtAColourAndEnterPutsItsPencilOnASide)
     ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen[2][1].toInt(), c);
 
-    // The pointer takes over again.
-    const QPoint pointer = view->PointOf(at - QPoint(0, 1)).toPoint();
-    QTest::mouseMove(view->viewport(), pointer);
+    // The same picture in pencils keeps the point; the pointer takes over; a new picture drops it.
+    ASSERT_TRUE(window.InPencils()->isEnabled());
+    window.InPencils()->setChecked(true);
+    EXPECT_EQ(view->KeyPoint(), at);
+    QTest::mouseMove(view->viewport(), view->PointOf(at - QPoint(0, 1)).toPoint());
     EXPECT_FALSE(view->KeyPoint());
     EXPECT_TRUE(names(b));
+    press(Qt::Key_Up);
+    ASSERT_TRUE(view->KeyPoint());
+    Open(Areas(ColourOf(c), ColourOf(b), ColourOf(a)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Busy(); }, 20000));
+    EXPECT_EQ(window.Picture().pixel(0, 0) & 0xFFFFFF, RgbOf(ColourOf(c)) & 0xFFFFFF);
+    EXPECT_FALSE(view->KeyPoint());
+    EXPECT_TRUE(window.Pointed()->text().isEmpty());
 }
 
 TEST_F(ReferenceWindowTest, APictureThatCannotBeReadLeavesTheShownOne)
