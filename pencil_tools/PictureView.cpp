@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,13 @@ constexpr int kSmallestLevel = 2048;
 constexpr double kWheelStep = 1.25;  // the zoom of one notch of the wheel
 constexpr double kMostZoom = 32;     // picture pixels as squares big enough to point at
 constexpr int kScrollStep = 20;
+// An arrow key moves the mark about this many view pixels, and at least one picture pixel, so
+// that it crosses the view in a few dozen presses at any zoom; Ctrl+arrow moves it one pixel.
+constexpr double kKeyStep = 8;
+// The mark is the pixel's square, but no smaller than this across, so that it shows when the
+// picture is zoomed out; three lines around it, black, white and black, show on any colour.
+constexpr double kLeastMark = 9;
+constexpr int kMarkLines = 3;
 
 // Each pixel the mean of four, on the job's one thread: the toolkit's smooth scaling shares a
 // large picture out over a pool of threads on every processor, which the window's thread would
@@ -69,6 +77,11 @@ void TPictureView::SetPicture(TPictureLevels levels, bool refit)
     if (refit) {
         fitted_ = true;
         zoom_ = FitZoom();
+    }
+    // The same picture in pencils keeps the mark; a new one drops it, and what it pointed at.
+    if (keyPoint_ && (refit || !QRect(QPoint(), PictureSize()).contains(*keyPoint_))) {
+        keyPoint_.reset();
+        emit Hovered(std::nullopt);
     }
     UpdateScrollBars();
     viewport()->update();
@@ -138,6 +151,64 @@ void TPictureView::ZoomAround(double zoom, QPointF point)
     viewport()->update();
 }
 
+void TPictureView::MoveKeyPoint(QPoint direction, bool byPixel)
+{
+    const int step = byPixel ? 1 : std::max(1, int(std::lround(kKeyStep / zoom_)));
+    QPointF at = QPointF(direction * step) + (keyPoint_ ? QPointF(*keyPoint_) : QPointF());
+    if (!keyPoint_) {
+        const QRectF shown = QRectF(viewport()->rect()).intersected(QRectF(Origin(), QSizeF(PictureSize()) * zoom_));
+        at = (shown.center() - Origin()) / zoom_;
+    }
+    const QSize picture = PictureSize();
+    SetKeyPoint(QPoint(std::clamp(int(std::floor(at.x())), 0, picture.width() - 1),
+                       std::clamp(int(std::floor(at.y())), 0, picture.height() - 1)));
+}
+
+void TPictureView::SetKeyPoint(std::optional<QPoint> pixel)
+{
+    const std::optional<QPoint> was = std::exchange(keyPoint_, pixel);
+    if (pixel)
+        ScrollToShow(*pixel);
+    // Scrolling moved the old mark with the picture: it is cleared where it now is.
+    if (was)
+        viewport()->update(MarkArea(*was));
+    if (pixel) {
+        viewport()->update(MarkArea(*pixel));
+        emit Hovered(pixel);
+    }
+}
+
+void TPictureView::ScrollToShow(QPoint pixel)
+{
+    const QRect mark = MarkArea(pixel);
+    const auto along = [](QScrollBar* bar, int low, int high, int room) {
+        if (low < 0)
+            bar->setValue(bar->value() + low);
+        else if (high > room)
+            bar->setValue(bar->value() + high - room);
+    };
+    along(horizontalScrollBar(), mark.left(), mark.right() + 1, viewport()->width());
+    along(verticalScrollBar(), mark.top(), mark.bottom() + 1, viewport()->height());
+}
+
+QRect TPictureView::MarkArea(QPoint pixel) const
+{
+    const double side = std::max(zoom_, kLeastMark);
+    const QRectF square(PointOf(pixel) - QPointF(side, side) / 2, QSizeF(side, side));
+    return square.toAlignedRect().adjusted(-kMarkLines, -kMarkLines, kMarkLines, kMarkLines);
+}
+
+void TPictureView::PaintMark(QPainter& painter, QPoint pixel) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QRect area = MarkArea(pixel);
+    for (int line = 0; line < kMarkLines; ++line) {
+        painter.setPen(line % 2 ? Qt::white : Qt::black);
+        painter.drawRect(area.adjusted(line, line, -line - 1, -line - 1));
+    }
+}
+
 const QImage& TPictureView::LevelFor(double zoom) const
 {
     // The smallest copy that still has a pixel for every pixel painted.
@@ -166,6 +237,8 @@ void TPictureView::paintEvent(QPaintEvent* event)
     // Pixels shown as squares when zoomed in, so that the one pointed at is plain to see.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
     painter.drawImage(shown, level, source);
+    if (keyPoint_ && event->rect().intersects(MarkArea(*keyPoint_)))
+        PaintMark(painter, *keyPoint_);
 }
 
 void TPictureView::resizeEvent(QResizeEvent* event)
@@ -186,7 +259,12 @@ void TPictureView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void TPictureView::mouseMoveEvent(QMouseEvent* event) { emit Hovered(PixelAt(event->position())); }
+void TPictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    // The pointer takes over from the keyboard.
+    SetKeyPoint(std::nullopt);
+    emit Hovered(PixelAt(event->position()));
+}
 
 void TPictureView::mousePressEvent(QMouseEvent* event)
 {
@@ -198,20 +276,43 @@ void TPictureView::mousePressEvent(QMouseEvent* event)
 
 void TPictureView::keyPressEvent(QKeyEvent* event)
 {
-    const QPointF centre = QRectF(viewport()->rect()).center();
+    if (!HasPicture())
+        return QAbstractScrollArea::keyPressEvent(event);
+    const bool byPixel = event->modifiers().testFlag(Qt::ControlModifier);
     switch (event->key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal: fitted_ = false; return ZoomAround(zoom_ * kWheelStep, centre);
-    case Qt::Key_Minus: fitted_ = false; return ZoomAround(zoom_ / kWheelStep, centre);
-    case Qt::Key_0: fitted_ = true; return ZoomAround(FitZoom(), centre);
-    default: return QAbstractScrollArea::keyPressEvent(event);
+    case Qt::Key_Equal: return ZoomKey(zoom_ * kWheelStep, false);
+    case Qt::Key_Minus: return ZoomKey(zoom_ / kWheelStep, false);
+    case Qt::Key_0: return ZoomKey(FitZoom(), true);
+    case Qt::Key_Left: return MoveKeyPoint({-1, 0}, byPixel);
+    case Qt::Key_Right: return MoveKeyPoint({1, 0}, byPixel);
+    case Qt::Key_Up: return MoveKeyPoint({0, -1}, byPixel);
+    case Qt::Key_Down: return MoveKeyPoint({0, 1}, byPixel);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!keyPoint_)
+            break;
+        emit Clicked(*keyPoint_, event->modifiers() & ~Qt::KeypadModifier);
+        return;
+    default: break;
     }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TPictureView::ZoomKey(double zoom, bool fit)
+{
+    fitted_ = fit;
+    // Around the mark when there is one, so that it stays where it is.
+    ZoomAround(zoom, keyPoint_ ? PointOf(*keyPoint_) : QRectF(viewport()->rect()).center());
+    if (keyPoint_)
+        ScrollToShow(*keyPoint_);
 }
 
 bool TPictureView::viewportEvent(QEvent* event)
 {
+    // The readout goes back to the mark, if any, when the pointer leaves.
     if (event->type() == QEvent::Leave)
-        emit Hovered(std::nullopt);
+        emit Hovered(keyPoint_);
     return QAbstractScrollArea::viewportEvent(event);
 }
 

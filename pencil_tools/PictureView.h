@@ -1,13 +1,16 @@
 #pragma once
 // A picture to point at: fitted to the view at first, zoomed with the wheel around the pointer,
 // scrolled with the bars or the keys. It says which pixel of the picture is under the pointer and
-// which one was clicked. It paints only what is exposed, from a smaller copy when zoomed out,
-// so that a photograph of tens of megapixels costs no more than the view's own pixels.
+// which one was clicked; from the keyboard, the arrows move a marked pixel and Enter clicks it. It paints only what is
+// exposed, from a smaller copy when zoomed out, so that a photograph of tens of megapixels costs no more than the
+// view's own pixels.
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 // A picture and copies of it at half, a quarter... of its size, the full one first.
 using TPictureLevels = std::vector<QImage>;
@@ -35,9 +38,13 @@ public:
     std::optional<QPoint> PixelAt(QPointF point) const;
     // The centre of a picture pixel in the viewport.
     QPointF PointOf(QPoint pixel) const;
+    // The pixel marked from the keyboard: shown by the first arrow key, gone when the pointer
+    // moves over the view or a new picture comes.
+    std::optional<QPoint> KeyPoint() const { return keyPoint_; }
 
 signals:
-    // The picture pixel under the pointer; none when it left the picture.
+    // The picture pixel under the pointer, or the marked one as it moves; none when the pointer
+    // left the picture.
     void Hovered(std::optional<QPoint> pixel);
     void Clicked(QPoint pixel, Qt::KeyboardModifiers modifiers);
 
@@ -59,10 +66,21 @@ private:
     // Where the picture's top left corner is in the viewport.
     QPointF Origin() const;
     const QImage& LevelFor(double zoom) const;
+    // An arrow key: the mark moves by a step, or shows at the centre of what is shown.
+    // +, - and 0: the zoom around the mark when there is one, else around the centre.
+    void ZoomKey(double zoom, bool fit);
+    void MoveKeyPoint(QPoint direction, bool byPixel);
+    void SetKeyPoint(std::optional<QPoint> pixel);
+    // Scrolls as little as it takes to show the whole mark of the pixel.
+    void ScrollToShow(QPoint pixel);
+    // What the mark of the pixel covers in the viewport.
+    QRect MarkArea(QPoint pixel) const;
+    void PaintMark(QPainter& painter, QPoint pixel) const;
 
     TPictureLevels levels_;
     QString emptyText_;
     double zoom_ = 1;
     // Until the user zooms, the picture follows the view's size.
     bool fitted_ = true;
+    std::optional<QPoint> keyPoint_;
 };

@@ -27,6 +27,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeWidget>
@@ -50,8 +51,9 @@ namespace {
 
 const QString kTitle = QStringLiteral("Referentie");
 const QString kEmptyText = QStringLiteral("Open een foto (Ctrl+O), sleep er een hierheen of plak er een (Ctrl+V).");
-const QString kPointingText =
-    QStringLiteral("Wijs een kleur aan; klikken zet het potlood links, Shift+klikken rechts. Plus, min en 0 zoomen.");
+const QString kPointingText = QStringLiteral(
+    "Wijs een kleur aan met de muis of de pijltjes (Ctrl+pijltje: één pixel); klikken of Enter zet het potlood "
+    "links, met Shift rechts. Plus, min en 0 zoomen.");
 constexpr QSize kStartSize{900, 600};
 constexpr int kDefaultPaletteSize = 12;
 // The squares of pixels the colour pointed at is averaged over, as the choice lists them.
@@ -493,6 +495,11 @@ int TReferenceWindow::PencilAt(QPoint pixel)
 void TReferenceWindow::Point(std::optional<QPoint> pixel)
 {
     hovered_ = pixel;
+    // A screen reader hears the readout as the point moves, and how to point while there is none.
+    const auto tell = qScopeGuard([this] {
+        if (!picture_.isNull())
+            view_->setAccessibleDescription(pointed_->text().isEmpty() ? kPointingText : pointed_->text());
+    });
     swatch_->clear();
     if (!pixel || picture_.isNull() || !picture_.rect().contains(*pixel))
         return pointed_->clear();

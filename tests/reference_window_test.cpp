@@ -1,7 +1,7 @@
 // The window "Referentie" in use: a picture opened by each way in (given, file, pasted,
 // dropped) gives the pencils it is made of; a click on it puts the pencil under the pointer on a
-// side; a picture that cannot be read leaves the shown one as it was; a new count while the
-// search runs gives the answer for that count alone; a cancelled search starts again on request.
+// side, and so do the arrow keys and Enter; a picture that cannot be read leaves the shown one as it was; a new count
+// while the search runs gives the answer for that count alone; a cancelled search starts again on request.
 
 #include "colour/PictureHistogram.h"
 #include "pencil_tools/OwnedSet.h"
@@ -11,13 +11,16 @@
 
 #include "tests/support/PicturePencils.h"
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -175,6 +178,123 @@ TEST_F(ReferenceWindowTest, PointingNamesThePencilAndAClickPutsItOnASide)
     EXPECT_EQ(chosen[0][1].toInt(), entries[1]);
     EXPECT_EQ(chosen[1][0].value<TSide>(), TSide::Right);
     EXPECT_EQ(chosen[1][1].toInt(), entries[4]);
+}
+
+// Three areas: a on the upper left, b on the upper right, c along the bottom.
+constexpr QSize kAreas{400, 200};
+constexpr int kAreasRight = 150, kAreasBottom = 150;
+
+QImage Areas(TColor a, TColor b, TColor c)
+{
+    QImage image(kAreas, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, RgbOf(y >= kAreasBottom ? c : x >= kAreasRight ? b : a));
+    return image;
+}
+
+TEST_F(ReferenceWindowTest, TheArrowsPointAtAColourAndEnterPutsItsPencilOnASide)
+{
+    const std::vector<int> entries = DistinctPencils(3, 5);
+    const int a = entries[0], b = entries[1], c = entries[2];
+    for (const int entry : entries)
+        ASSERT_TRUE(ColourOf(entry) != RGB(0, 0, 0) && ColourOf(entry) != RGB(255, 255, 255));
+    OpenAndWait(Areas(ColourOf(a), ColourOf(b), ColourOf(c)));
+    TPictureView* view = window.View();
+    QSignalSpy chosen(&window, &TReferenceWindow::PencilChosen);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(accessible, nullptr);
+    const auto names = [this](int entry) { return window.Pointed()->text().contains(NameOf(entry)); };
+    const auto press = [view](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view, key, modifiers);
+        return view->KeyPoint().value_or(QPoint(-1, -1));
+    };
+    const auto shown = [view] { return QRectF(view->viewport()->rect()).contains(view->PointOf(*view->KeyPoint())); };
+
+    // The first arrow shows the point in the middle of the picture, in b, and says so.
+    ASSERT_FALSE(view->KeyPoint());
+    QPoint at = press(Qt::Key_Left);
+    EXPECT_EQ(at, *view->PixelAt(QRectF(view->viewport()->rect()).center()));
+    EXPECT_TRUE(names(b)) << window.Pointed()->text().toStdString();
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains(NameOf(b)));
+
+    // Marked plainly: black and white beside the pixel, where the picture has neither.
+    const QImage painted = view->viewport()->grab().toImage();
+    bool black = false, white = false;
+    const QPoint centre = view->PointOf(at).toPoint();
+    for (int y = centre.y() - 12; y <= centre.y() + 12; ++y)
+        for (int x = centre.x() - 12; x <= centre.x() + 12; ++x) {
+            black |= (painted.pixel(x, y) & 0xFFFFFF) == 0;
+            white |= (painted.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        }
+    EXPECT_TRUE(black && white);
+
+    // Left to a, a few view pixels a press; Enter puts a on the left.
+    int presses = 0;
+    while (!names(a) && ++presses < 100) {
+        const QPoint from = at;
+        at = press(Qt::Key_Left);
+        EXPECT_EQ(at.y(), from.y());
+        EXPECT_GE(at.x(), 0);
+        EXPECT_NEAR(view->PointOf(from).x() - view->PointOf(at).x(), 8, 4);
+    }
+    ASSERT_TRUE(names(a));
+    EXPECT_LT(at.x(), kAreasRight);
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains(NameOf(a)));
+    QTest::keyClick(view, Qt::Key_Return);
+
+    // Ctrl+arrow goes one pixel at a time: up to the last pixel of a, then over into b.
+    while (at.x() < kAreasRight - 1) {
+        const QPoint from = at;
+        at = press(Qt::Key_Right, Qt::ControlModifier);
+        ASSERT_EQ(at, from + QPoint(1, 0));
+    }
+    EXPECT_TRUE(names(a));
+    at = press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(at.x(), kAreasRight);
+    EXPECT_TRUE(names(b));
+    QTest::keyClick(view, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    ASSERT_EQ(chosen.count(), 2);
+    EXPECT_EQ(chosen[0][0].value<TSide>(), TSide::Left);
+    EXPECT_EQ(chosen[0][1].toInt(), a);
+    EXPECT_EQ(chosen[1][0].value<TSide>(), TSide::Right);
+    EXPECT_EQ(chosen[1][1].toInt(), b);
+
+    // Zoomed in around the point, which stays in view; down to c, the view scrolling along.
+    for (int zoom = 0; zoom < 20; ++zoom)
+        QTest::keyClick(view, Qt::Key_Plus);
+    ASSERT_GT(view->Zoom(), 20);
+    EXPECT_EQ(view->KeyPoint(), at);
+    EXPECT_TRUE(shown());
+    const int top = view->verticalScrollBar()->value();
+    presses = 0;
+    while (!names(c) && ++presses < 200) {
+        const QPoint from = at;
+        at = press(Qt::Key_Down);
+        ASSERT_EQ(at, from + QPoint(0, 1));
+        ASSERT_TRUE(shown()) << "row " << at.y();
+    }
+    EXPECT_EQ(at.y(), kAreasBottom);
+    EXPECT_GT(view->verticalScrollBar()->value(), top + 20);
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains(NameOf(c)));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 3);
+    EXPECT_EQ(chosen[2][1].toInt(), c);
+
+    // The same picture in pencils keeps the point; the pointer takes over; a new picture drops it.
+    ASSERT_TRUE(window.InPencils()->isEnabled());
+    window.InPencils()->setChecked(true);
+    EXPECT_EQ(view->KeyPoint(), at);
+    QTest::mouseMove(view->viewport(), view->PointOf(at - QPoint(0, 1)).toPoint());
+    EXPECT_FALSE(view->KeyPoint());
+    EXPECT_TRUE(names(b));
+    press(Qt::Key_Up);
+    ASSERT_TRUE(view->KeyPoint());
+    Open(Areas(ColourOf(c), ColourOf(b), ColourOf(a)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.Busy(); }, 20000));
+    EXPECT_EQ(window.Picture().pixel(0, 0) & 0xFFFFFF, RgbOf(ColourOf(c)) & 0xFFFFFF);
+    EXPECT_FALSE(view->KeyPoint());
+    EXPECT_TRUE(window.Pointed()->text().isEmpty());
 }
 
 TEST_F(ReferenceWindowTest, APictureThatCannotBeReadLeavesTheShownOne)
