@@ -8,6 +8,7 @@
 #include "pencil_tools/Picture.h"
 #include "pencil_tools/PictureRepaint.h"
 #include "pencil_tools/ReleasedPictures.h"
+#include "platform/AccessibleWidgets.h"
 #include "platform/WholeFile.h"
 
 #include <QAction>
@@ -495,10 +496,15 @@ int TReferenceWindow::PencilAt(QPoint pixel)
 void TReferenceWindow::Point(std::optional<QPoint> pixel)
 {
     hovered_ = pixel;
-    // A screen reader hears the readout as the point moves, and how to point while there is none.
-    const auto tell = qScopeGuard([this] {
-        if (!picture_.isNull())
-            view_->setAccessibleDescription(pointed_->text().isEmpty() ? kPointingText : pointed_->text());
+    // The view's description is the readout, or how to point while there is none; a mark moved
+    // from the keyboard is said at once, as a reader says where a cursor went (the toolkit's bridge
+    // does not pass a description's new text on).
+    const auto tell = qScopeGuard([this, pixel] {
+        if (picture_.isNull())
+            return;
+        view_->setAccessibleDescription(pointed_->text().isEmpty() ? kPointingText : pointed_->text());
+        if (pixel && pixel == view_->KeyPoint() && !pointed_->text().isEmpty())
+            Announce(this, pointed_->text());
     });
     swatch_->clear();
     if (!pixel || picture_.isNull() || !picture_.rect().contains(*pixel))

@@ -1,6 +1,9 @@
 // What assistive technology reads from the window, through Qt's accessibility interfaces, what
 // it is told when the window changes, and the focus ring that keyboard users see.
 
+#include "main_window/WindowActions.h"
+#include "pencil_tools/PencilColours.h"
+#include "pencil_tools/ReferenceWindow.h"
 #include "tests/support/WindowFixture.h"
 #include "tests/support/WindowLayout.h"
 #include "tests/support/WindowProbe.h"
@@ -309,6 +312,22 @@ protected:
 private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
+
+TEST_F(Announcements, AMarkMovedOnAReferencePictureSaysTheColourAndItsPencil)
+{
+    const int entry = 112;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Pixel(PencilColor(entry)));
+    TReferenceWindow& window = form->WindowActions->OpenReference();
+    window.OpenImage(picture, QStringLiteral("uit de test"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Palette().has_value(); }, 20000));
+
+    const std::string said = SaidAfter([&] { QTest::keyClick(window.View(), Qt::Key_Right); });
+    EXPECT_NE(said.find(HexCode(PencilColor(entry)).toStdString()), std::string::npos) << said;
+    EXPECT_NE(said.find(PencilName(entry).toStdString()), std::string::npos) << said;
+    // The pointer takes over: moving it says nothing.
+    EXPECT_EQ(SaidAfter([&] { QTest::mouseMove(window.View()->viewport(), QPoint(5, 5)); }), "");
+}
 
 TEST_F(Announcements, RndAnnouncesTheNewPairOnTheSwatchesTheGradientAndTheLists)
 {
