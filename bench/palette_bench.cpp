@@ -1,8 +1,9 @@
 // The owned pencils for a picture: the quality of the search against the usual pipeline of palette
 // tools and against the best of 20 searches from random starts, and the time from a 24-megapixel
-// JPEG to its palette of 12 against the toolkit decoding that file alone, side by side.
+// JPEG to its palette of 12 against the toolkit decoding that file alone, side by side; and how
+// long the window "Referentie" keeps input waiting while it reads and searches that photograph.
 //
-//   build/bench/palette_bench
+//   QT_QPA_PLATFORM=offscreen build/bench/palette_bench
 //
 // The pictures are made here, not downloaded, and are made to behave as photographs do where it
 // matters to a palette: large smooth areas (a sky's gradient, shaded skin, a lit wall), textures
@@ -13,12 +14,14 @@
 
 #include "colour/Palette.h"
 #include "colour/PencilLab.h"
+#include "pencil_tools/OwnedSet.h"
 #include "pencil_tools/Picture.h"
 #include "pencil_tools/PictureRepaint.h"
+#include "pencil_tools/ReferenceWindow.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QColorSpace>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -31,6 +34,8 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +44,10 @@ constexpr int kStarts = 20;
 constexpr int kSpeedRounds = 5;
 constexpr int kPaletteColours = 12;
 constexpr int kJpegQuality = 90;
+// Input arrives at the window's thread about this often while the pointer moves.
+constexpr auto kInputEvery = std::chrono::milliseconds(2);
+// The longest the window may keep input waiting.
+constexpr auto kAnswerWithin = std::chrono::milliseconds(50);
 // Sets of pencils are judged on every pixel, through a histogram of six bits a channel: finer
 // than the program's, each bin at the mean of its pixels.
 constexpr int kJudgeBits = 6;
@@ -373,11 +382,41 @@ TPencilSet RandomBox(int count, unsigned seed)
     return box;
 }
 
+// The window reads the photograph and searches its palette of 12, rounds times over, while another
+// thread posts a call to the window's thread every kInputEvery, as input arrives while the pointer
+// moves: the longest any call waited for the window's thread, in all rounds.
+std::chrono::steady_clock::duration LongestWait(const QString& path, int rounds)
+{
+    using TClock = std::chrono::steady_clock;
+    QTemporaryDir folder;
+    TOwnedSet owned(folder.filePath(QStringLiteral("potloden.txt")));
+    QWidget owner;
+    owner.show();
+    TReferenceWindow window(owner, owned);
+    window.Open();
+    QObject receiver;
+    TClock::duration longest{};
+    std::jthread input([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            QMetaObject::invokeMethod(
+                &receiver, [&longest, posted = TClock::now()] { longest = std::max(longest, TClock::now() - posted); },
+                Qt::QueuedConnection);
+            std::this_thread::sleep_for(kInputEvery);
+        }
+    });
+    for (int round = 0; round < rounds; ++round) {
+        window.OpenFile(path);
+        while (window.Busy() || !window.Palette())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return longest;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);  // for the image format plugins
+    QApplication application(argc, argv);  // the image format plugins, and the window
     QTemporaryDir folder;
     struct TPhoto {
         const char* name;
@@ -452,8 +491,13 @@ int main(int argc, char** argv)
     }
     std::printf("24 MP: decode %.3f s, picture palette %.3f s (medians of %d)\n", Median(decode), Median(palette),
                 kSpeedRounds);
+    const double waited = std::chrono::duration<double>(LongestWait(bigPath, kSpeedRounds)).count();
+    std::printf("Referentie, the 24 MP photograph read and searched %d times: input waited at most %.0f ms\n",
+                kSpeedRounds, waited * 1000);
     std::printf("palette mean dE / k-means pipeline: %.5f\n", worstPipeline);
     std::printf("palette mean dE / best of %d starts: %.5f\n", kStarts, worstStarts);
     std::printf("picture palette / decode: %.2f\n", Median(palette) / Median(decode));
+    std::printf("longest wait of input / %lld ms: %.2f\n", static_cast<long long>(kAnswerWithin.count()),
+                waited / std::chrono::duration<double>(kAnswerWithin).count());
     return 0;
 }
