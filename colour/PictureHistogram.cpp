@@ -22,6 +22,8 @@ constexpr std::size_t KeysOf(int bits) { return std::size_t(1) << (3 * bits); }
 
 // Below this a thread costs more than it saves.
 constexpr std::size_t kLeastPixelsAThread = std::size_t(1) << 20;
+// Each part's sums take a megabyte; adding up is bound by memory well before this many threads.
+constexpr std::size_t kMostParts = 8;
 
 std::uint32_t Channel(std::uint64_t sum, std::uint64_t weight) { return std::uint32_t((sum + weight / 2) / weight); }
 
@@ -56,7 +58,8 @@ TColourHistogram HistogramOf(std::span<const std::uint32_t> pixels)
 {
     // A share of the pixels for every processor, each into sums of its own, added up after.
     const std::size_t parts =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, pixels.size() / kLeastPixelsAThread + 1);
+        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), kMostParts), 1,
+                                pixels.size() / kLeastPixelsAThread + 1);
     std::vector<std::vector<TSums>> partSums(parts, std::vector<TSums>(KeysOf(kFineBinBits)));
     {
         std::vector<std::jthread> helpers;
