@@ -2,7 +2,9 @@
 """What a screen reader user hears: Orca, the desktop's screen reader, runs headless beside the
 real program, and its debug log shows the words it speaks ("SPEECH OUTPUT: '...'") after Ctrl+R
 (the new pair, the one the gradient shows), a typed number (its pencil), a number without a
-pencil typed twice ("FOUT!" each time) and the key for the next shape (the shape).
+pencil typed twice ("FOUT!" each time), the key for the next shape (the shape), and on a
+photograph opened in "Referentie" the arrow that moves the mark (the colour there and its
+pencil) and Enter (that pencil on the left).
 
 Orca speaks through speech-dispatcher, whose sound goes to libao's null driver; braille is off.
 Orca, speech-dispatcher and libao get a home of their own, so nothing of the user's is read or
@@ -16,16 +18,22 @@ usage: e2e_orca.py PATH/TO/palvenda   (run through atspi_session.sh)
 """
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 import pyatspi
 
 # The key that steps the gradient to its next shape, from the first to the second.
 SHAPE_KEY = "F8"
 SECOND_SHAPE = "Vorm: rechthoek, van het midden naar de randen"
+# A photograph of one flat colour, a pencil's own: the mark on it reads that colour and pencil.
+PHOTO_COLOUR = (0x4D, 0x6B, 0x4F)
+PHOTO_PENCIL = "278 Chrome oxide green"
+POINTING = "Wijs een kleur aan"  # the start of the picture's description once it is shown
 
 CAPTION = "Palvenda vs.4.0"
 GRADIENT = re.compile(r"^Kleurverloop van (.+) naar (.+)$")
@@ -158,6 +166,45 @@ def gradient_ends(frame):
     fail("no gradient named 'Kleurverloop van ... naar ...'")
 
 
+def write_png(path, colour, width=40, height=30):
+    """A PNG of one colour: 8-bit RGB rows, each after its filter byte (0, none)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = (b"\0" + bytes(colour) * width) * height
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                  chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def wait_until(found):
+    """Waits until found() gives something, and returns it; None after the timeout."""
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        value = found()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.1)
+
+
+def picture_view(frame):
+    """The picture of the window "Referentie" once it shows one, as its description says."""
+    for window in frame.getApplication():
+        if window is not None and window.name == "Referentie":
+            view = pyatspi.findDescendant(window, lambda node: node is not None and node.name == "Foto")
+            if view is not None:
+                view.clearCache()
+                if view.description.startswith(POINTING):
+                    return view
+    return None
+
+
+def focus_window(title):
+    """Gives the window the keyboard, as a window manager would; the display has none."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                            check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
+
+
 def press(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", *keys], check=True, timeout=TIMEOUT)
 
@@ -171,14 +218,13 @@ def said(text):
     return lambda spoken: any(text in s for s in spoken)
 
 
-def run(program, log, orca):
+def run(program, home, log, orca):
     mark = log.spoken_count()
-    process = subprocess.Popen([program])
+    # A configuration of its own: all pencils owned, and nothing of the user's read or written.
+    process = subprocess.Popen([program], env=dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, "palvenda")))
     try:
         frame = find_frame(process)
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Palvenda vs\\.4\\.0$"],
-                                check=True, capture_output=True, text=True, timeout=TIMEOUT).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=TIMEOUT)
+        focus_window("^Palvenda vs\\.4\\.0$")
         # Orca has the window once it has said its name.
         log.wait_for_speech(mark, said(CAPTION), "the window got the focus")
 
@@ -204,10 +250,42 @@ def run(program, log, orca):
         press(SHAPE_KEY)
         log.wait_for_speech(mark, said(SECOND_SHAPE), SHAPE_KEY)
 
+        # A photograph opened with Ctrl+O through the dialog, its file typed in the name field.
+        photo = os.path.join(home, "groen.png")
+        write_png(photo, PHOTO_COLOUR)
+        mark = log.spoken_count()
+        press("ctrl+o")
+        log.wait_for_speech(mark, said("Foto openen"), "Ctrl+O")
+        type_text(photo)
+        press("Return")
+        view = wait_until(lambda: picture_view(frame))
+        if view is None:
+            fail("Referentie shows no picture after %s was opened" % photo)
+        # The closed dialog leaves the keyboard nowhere: no window manager gives it back. The
+        # picture has it then; Orca has it once it has said how to point, which is what the
+        # picture says before a mark is moved.
+        mark = log.spoken_count()
+        focus_window("^Referentie$")
+        log.wait_for_speech(mark, said(POINTING), "Referentie got the focus")
+        mark = log.spoken_count()
+        press("Right")
+        hex_code = "#%02X%02X%02X" % PHOTO_COLOUR
+        spoken = log.wait_for_speech(mark, said(hex_code), "the mark moved on the photograph")
+        if not said(PHOTO_PENCIL)(spoken):
+            fail("the mark on %s names no %r: Orca said %s" % (hex_code, PHOTO_PENCIL, spoken))
+        mark = log.spoken_count()
+        press("Return")
+        log.wait_for_speech(mark, said("Links " + PHOTO_PENCIL), "Enter on the mark")
+        if not wait_until(lambda: gradient_ends(frame)[0] == PHOTO_PENCIL):
+            fail("after Enter on the mark the gradient goes from %s to %s" % gradient_ends(frame))
+
         # Orca goes first: while it listens to keys, the toolkit's bridge holds each key until
         # Orca has seen it, and a key still held when the program ends is never freed, which the
         # sanitizer build reports as a leak of the toolkit's.
         stop(orca)
+        press("Escape")  # Referentie closes, and the keyboard goes back to the main window
+        if not wait_until(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)):
+            fail("the main window is not active again after Esc closed Referentie")
         press("Escape")
         if process.wait(timeout=TIMEOUT) != 0:
             fail("exit code %d after Esc" % process.returncode)
@@ -238,7 +316,7 @@ def main():
         try:
             orca = start_orca(home, env, log)
             log.wait_for_line("ORCA: Startup complete")  # Orca listens for the desktop's events
-            run(program, log, orca)
+            run(program, home, log, orca)
         except SystemExit:
             if orca is not None:
                 with open(os.path.join(home, "orca.out")) as out:
@@ -248,7 +326,8 @@ def main():
             for process in (orca, speech):
                 if process is not None:
                     stop(process)
-    print("Orca said the pair after Ctrl+R, the typed pencil, FOUT! twice and the shape")
+    print("Orca said the pair after Ctrl+R, the typed pencil, FOUT! twice, the shape, and the colour and pencil"
+          " under the mark on a photograph")
 
 
 if __name__ == "__main__":
