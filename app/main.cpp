@@ -1,6 +1,7 @@
 // Palvenda: colour pairs and gradients for one range of artists' pencils.
 
 #include "app/AppIcon.h"
+#include "app/MemoryArena.h"
 #include "app/Toolkit.h"
 #include "app/ToolkitDutch.h"
 #include "main_window/ProgUnit.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    ShareOneMemoryArena();
     const auto toolkit = StartToolkit(argc > 0 ? argv[0] : "palvenda");
     LoadToolkitDutch();
     TApplication application;

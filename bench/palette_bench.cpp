@@ -12,6 +12,7 @@
 // (4:2:0 chroma, block artefacts) decoded back. The 24-megapixel one carries a Display P3
 // profile, as a phone's photographs do, so that its time includes the colour conversion.
 
+#include "app/MemoryArena.h"
 #include "colour/Palette.h"
 #include "colour/PencilLab.h"
 #include "pencil_tools/OwnedSet.h"
@@ -416,6 +417,7 @@ std::chrono::steady_clock::duration LongestWait(const QString& path, int rounds)
 
 int main(int argc, char** argv)
 {
+    ShareOneMemoryArena();                 // as the program does
     QApplication application(argc, argv);  // the image format plugins, and the window
     QTemporaryDir folder;
     struct TPhoto {

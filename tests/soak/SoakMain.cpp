@@ -2,6 +2,7 @@
 // random stream of real input through the toolkit, and checks after every event that the window
 // still shows one consistent state. Exit code 0 only when nothing was violated.
 
+#include "app/MemoryArena.h"
 #include "main_window/ProgUnit.h"
 #include "platform/Random.h"
 #include "tests/soak/History.h"
@@ -145,6 +146,7 @@ long Soak(const SoakOptions& options, TMyForm& form)
 
 int main(int argc, char** argv)
 {
+    ShareOneMemoryArena();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietOffscreenNotes();
