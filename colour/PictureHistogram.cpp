@@ -56,7 +56,8 @@ std::vector<TSums> Coarser(const std::vector<TSums>& fine, int fineBits)
 
 TColourHistogram HistogramOf(std::span<const std::uint32_t> pixels)
 {
-    // A share of the pixels for every processor, each into sums of its own, added up after.
+    // A share of the pixels for every processor (up to kMostParts), each into sums of its own,
+    // added up after.
     const std::size_t parts =
         std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), kMostParts), 1,
                                 pixels.size() / kLeastPixelsAThread + 1);
