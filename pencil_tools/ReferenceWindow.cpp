@@ -144,6 +144,8 @@ QWidget* TReferenceWindow::MakePictureSide()
     swatch_->setFixedSize(kPointedSwatch, kPointedSwatch);
     pointed_ = new QLabel(side);
     pointed_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long readout goes on a second line rather than widening the window past the screen.
+    pointed_->setWordWrap(true);
     auto* open = new QPushButton(QStringLiteral("Foto &openen..."), side);
     connect(open, &QPushButton::clicked, this, &TReferenceWindow::OpenFileDialog);
 
@@ -233,8 +235,12 @@ void TReferenceWindow::OpenFileDialog()
 {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Foto openen"), PicturesFolder(),
                                                       ImageFilter(), nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty())
-        OpenFile(path);
+    if (path.isEmpty())
+        return;
+    // The toolkit gives the keyboard back to the window that had it before the dialog: the main
+    // window, when Ctrl+O opened this one just then. The picture chosen is where the user goes on.
+    Open();
+    OpenFile(path);
 }
 
 void TReferenceWindow::Paste()

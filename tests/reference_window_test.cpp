@@ -169,6 +169,9 @@ TEST_F(ReferenceWindowTest, PointingNamesThePencilAndAClickPutsItOnASide)
     QTest::mouseMove(viewport, second);
     EXPECT_TRUE(window.Pointed()->text().contains(Hex(ColourOf(entries[1]))));
     EXPECT_TRUE(window.Pointed()->text().contains(NameOf(entries[1])));
+    // However long the readout, it asks for less room than its one line: it never widens the window.
+    const QLabel* pointed = window.Pointed();
+    EXPECT_LT(pointed->minimumSizeHint().width(), pointed->fontMetrics().horizontalAdvance(pointed->text()));
 
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, second);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
